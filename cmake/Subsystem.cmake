@@ -1,0 +1,54 @@
+# karvelo_subsystem(<name> [DEPS libs...] [WX_DEPS libs...])
+# Builds the folder's sources into two static libraries:
+#   karvelo_<name>     every *.cpp except *_wx.cpp: toolkit-free, builds and tests without a display;
+#   karvelo_<name>_wx  the *_wx.cpp files (wxWidgets code), only when KARVELO_UI is on.
+# Sibling subsystems may depend on each other; CMake resolves cycles of static libraries.
+function(karvelo_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS;WX_DEPS" ${ARGN})
+  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(core_sources ${all_sources})
+  list(FILTER core_sources EXCLUDE REGEX "_wx\\.cpp$")
+  set(wx_sources ${all_sources})
+  list(FILTER wx_sources INCLUDE REGEX "_wx\\.cpp$")
+
+  if(core_sources)
+    add_library(karvelo_${name} STATIC ${core_sources})
+    target_link_libraries(karvelo_${name} PUBLIC karvelo_platform ${ARG_DEPS})
+  else()
+    add_library(karvelo_${name} INTERFACE)
+    target_link_libraries(karvelo_${name} INTERFACE karvelo_platform ${ARG_DEPS})
+  endif()
+
+  if(KARVELO_UI AND wx_sources)
+    add_library(karvelo_${name}_wx STATIC ${wx_sources})
+    target_link_libraries(karvelo_${name}_wx PUBLIC karvelo_${name} karvelo_wx ${ARG_WX_DEPS})
+  elseif(KARVELO_UI)
+    add_library(karvelo_${name}_wx INTERFACE)
+    target_link_libraries(karvelo_${name}_wx INTERFACE karvelo_${name})
+  endif()
+endfunction()
+
+# karvelo_add_gtest(<name> LABELS <labels...> SOURCES <files...> LIBS <libs...>)
+# One GoogleTest binary; each test case becomes a CTest test with the labels
+# (unit, integration, x11 ...). Tests labelled x11 run under tests/support/with-xvfb.
+function(karvelo_add_gtest name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS;SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(launcher "")
+  if("x11" IN_LIST ARG_LABELS)
+    set(launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb --)
+  endif()
+  if(launcher)
+    # One display for the whole binary: cases of one binary share a server.
+    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
+                         DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
