@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/action_list.h"
+#include "app/play_state.h"
+#include "platform/geometry.h"
+
+namespace karvelo {
+
+// What the play controller asks of the game screen reader, the input layer
+// and the player's mouse. The game screen implements it through an adapter;
+// tests use a fake.
+class GameReader {
+ public:
+  virtual ~GameReader() = default;
+
+  // A game window is chosen.
+  virtual bool HasWindow() = 0;
+  // The window and the game area are known.
+  virtual bool IsReady() = 0;
+  // Full search: window, capture, anchor. True when the area is located now.
+  virtual bool LocateGameArea() = 0;
+  // A fresh reading; twenty '.' when nothing can be read.
+  virtual std::string ReadSignature() = 0;
+  virtual bool IsGameForeground() = 0;
+  virtual void BringGameToFront() = 0;
+  // A newly chosen browser window still waits for its zoom reset.
+  virtual bool ZoomResetPending() = 0;
+  // The last anchor lies in the left third of the window.
+  virtual bool AnchorInLeftThird() = 0;
+  // The token count shown by the game; 0 when nothing can be read.
+  virtual int32_t ReadTokens() = 0;
+  // Clicks the actions in the game. The click loop stops as soon as
+  // play.autoPlayOn is false.
+  virtual void PlayActions(const ActionList& actions, const PlayState& play) = 0;
+
+  // The player's mouse, screen coordinates.
+  virtual bool IsPrimaryButtonDown() = 0;
+  virtual Point CursorPos() = 0;
+  virtual void SetCursorPos(Point screen) = 0;
+};
+
+}  // namespace karvelo

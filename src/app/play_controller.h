@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/action_list.h"
+#include "app/play_state.h"
+#include "app/statistics.h"
+#include "platform/clock.h"
+
+namespace karvelo {
+
+class TimerHost;
+class GameReader;
+class DecisionEngine;
+class ControllerView;
+struct Settings;
+
+// The program's main loop: the main dialog's timers 103 to 112, the auto-play
+// switch and the player's commands. Single-threaded: every call comes on the
+// user-interface thread. The window forwards each timer event to OnTimer and
+// each button command to its handler.
+class PlayController {
+ public:
+  PlayController(TimerHost& timers, Clock& clock, GameReader& game, DecisionEngine& engine,
+                 ControllerView& view, Settings& settings);
+
+  // Dialog initialisation: the statistics panes at start-up ("Games: 0", ...).
+  void ShowInitialStatistics();
+  // Dialog initialisation, last step: arms the watch (500 ms) and the
+  // clock-enable timer (60 s).
+  void Start();
+
+  // Every timer of the main dialog; other identifiers are ignored.
+  void OnTimer(int id);
+
+  // Commands: AutoPlay (1003), Show Hint (1004), Play Hint (1005), Collapse (1006).
+  void ToggleAutoPlay();
+  void OnShowHint();
+  void OnPlayHint();
+  void OnCollapse();
+
+  const PlayState& state() const { return play_; }
+  const Statistics& statistics() const { return stats_; }
+  bool stepIdle() const { return stepIdle_; }
+  bool clockEnabled() const { return clockEnabled_; }
+
+ private:
+  void OnWatchTimer();
+  void MonitorStep();
+  void OnAutoPlayStepTimer();
+  void AutoPlayStep();
+  void ApplyHoldToStop();
+  void OnTrayHideTimer();
+  void OnPlayTimeTimer();
+  void OnClockTimer();
+  void OnClockEnableTimer();
+  void OnForegroundTimer();
+  void OnHintWaitTimer();
+  void OnStepWaitTimer();
+  void ArmPlayTimeLimit();
+  void SwitchAutoPlayOff();
+  void ArmNextStep();
+  void SwitchOn();
+  void SwitchOff();
+
+  TimerHost& timers_;
+  Clock& clock_;
+  GameReader& game_;
+  DecisionEngine& engine_;
+  ControllerView& view_;
+  Settings& settings_;
+
+  PlayState play_;
+  Statistics stats_;
+  bool stepIdle_ = true;
+  bool clockEnabled_ = false;
+  LocalDateTime autoPlayStart_{};
+};
+
+}  // namespace karvelo
