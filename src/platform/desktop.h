@@ -24,6 +24,10 @@ class Desktop {
   // True when the adapter is connected to a display it can read.
   virtual bool Available() const = 0;
 
+  // The desktop (root) window: the parent of every top-level window, what
+  // WindowAt answers where no window covers the point. Never a game candidate.
+  virtual WindowId DesktopWindow() { return 0; }
+
   // Top-level application windows, front to back.
   virtual std::vector<WindowId> TopLevelWindows() = 0;
   virtual bool Exists(WindowId w) = 0;
@@ -36,9 +40,12 @@ class Desktop {
   // True for windows that are not ordinary application windows (docks,
   // desktops, menus, notifications...).
   virtual bool IsSpecialWindow(WindowId w) = 0;
-  // Every descendant of w (not w itself), depth first.
+  // Every descendant of w (not w itself), depth first, front child first.
   virtual std::vector<WindowId> Descendants(WindowId w) = 0;
+  // The innermost visible window at the point; DesktopWindow() where none is.
   virtual WindowId WindowAt(Point screen) = 0;
+  // The top-level window that contains w (w itself for a top-level window);
+  // 0 for 0.
   virtual WindowId TopLevelAncestor(WindowId w) = 0;
   virtual WindowId Foreground() = 0;
   virtual bool SetForeground(WindowId w) = 0;
@@ -48,6 +55,8 @@ class Desktop {
   virtual bool CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t bottom, Bitmap& out) = 0;
 
   // Synthesized input, absolute screen coordinates of the primary display.
+  // Button events name the physical button: with swapped buttons the right
+  // one acts as the primary button.
   virtual void MoveMouse(Point screen) = 0;
   virtual void Button(MouseButton b, bool down) = 0;
   virtual void KeyEvent(Key k, bool down) = 0;
