@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "app/action_list.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "screen/rect.h"
+
+namespace karvelo {
+
+// What the click loop reads from the game reader, the controller, the engine
+// and the settings. Each is read again before every action, because timer
+// handlers run nested inside the wait between two actions.
+struct ClickLoopInputs {
+  std::function<bool()> isReady;           // window and game area known
+  std::function<bool()> isGameForeground;  // ready and the game window is in front
+  std::function<WindowId()> gameWindow;
+  std::function<bool()> autoPlayOn;
+  std::function<Point()> clickPoint;  // window coordinates, read as one value
+  std::function<int32_t()> playSpeed;  // 1 (fast) to 10 (slow)
+};
+
+// The primary mouse button is held down now: the left one, or the right one
+// when the buttons are swapped.
+bool IsPrimaryButtonDown(Desktop& desktop);
+
+// Euclidean distance between two points, in single precision.
+float Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// Plays decisions in the host game with synthesized clicks, each at a slightly
+// random point near its target, held for a slightly random time, with the
+// cursor put back where the player left it. User-interface thread only.
+class InputAutomation {
+ public:
+  // `pump` dispatches the user interface's waiting events (PumpMessages);
+  // it may be empty.
+  InputAutomation(Desktop& desktop, Clock& clock, Random& random, std::function<void()> pump = {});
+
+  // Clicks every ACTION_CLICK of the list at the click point; stops early when
+  // auto-play goes off or the game leaves the foreground. Always true.
+  bool PlayActions(const ActionList& actions, const ClickLoopInputs& in);
+  // One click at a random point of `area` (window coordinates; the right and
+  // bottom edges are never hit). False, and nothing sent, when the window no
+  // longer exists.
+  bool ClickAt(WindowId window, const Rect& area, bool restoreCursor, uint32_t pauseBeforeMs,
+               uint32_t pauseAfterMs);
+  void MoveMouseTo(int32_t screenX, int32_t screenY);
+  Point WindowToScreen(WindowId window, Point p);
+  // 0 <= x <= width and 0 <= y <= height of the window rectangle.
+  bool IsPointInWindow(WindowId window, int32_t x, int32_t y);
+  void PumpMessages();
+  // Returns after `ms` milliseconds of the tick counter, pumping meanwhile.
+  void WaitPumping(uint32_t ms);
+
+  // A click point becomes this square around it before the random draw.
+  static constexpr int32_t kClickSpread = 3;
+  // Pause between two actions of one list, per PlaySpeed step.
+  static constexpr uint32_t kActionPauseMs = 301;
+  // The cursor goes back this long after the release.
+  static constexpr uint32_t kRestoreDelayMs = 20;
+
+ private:
+  Desktop& desktop_;
+  Clock& clock_;
+  Random& random_;
+  std::function<void()> pump_;
+};
+
+}  // namespace karvelo

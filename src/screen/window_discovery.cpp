@@ -1,0 +1,119 @@
+#include "screen/window_discovery.h"
+
+#include <algorithm>
+#include <string>
+
+namespace karvelo {
+
+namespace {
+
+// Lengths of the text buffers the names are read into: longer names are cut.
+constexpr size_t kTitleChars = 250 - 1;
+constexpr size_t kClassChars = 100 - 1;
+constexpr size_t kChildTitleChars = 16768 - 1;
+
+// A candidate must be larger than this (451 x 401 is the smallest kept).
+constexpr int32_t kMinWidthExclusive = 450;
+constexpr int32_t kMinHeightExclusive = 400;
+
+std::string Cut(std::string text, size_t chars) {
+  if (text.size() > chars) text.resize(chars);
+  return text;
+}
+
+}  // namespace
+
+WindowDiscovery::WindowDiscovery(Desktop& desktop, Clock& clock, std::span<const BrowserRule> browsers)
+    : desktop_(desktop), clock_(clock), browsers_(browsers) {}
+
+bool WindowDiscovery::IsCandidate(WindowId w) {
+  if (!desktop_.IsVisible(w) || desktop_.IsMinimized(w)) return false;
+  const std::string title = Cut(desktop_.Title(w), kTitleChars);
+  if (title.empty()) return false;
+  const std::string className = Cut(desktop_.ClassName(w), kClassChars);
+  const auto skipped = SkippedClassTexts();
+  if (std::any_of(skipped.begin(), skipped.end(),
+                  [&](std::string_view text) { return ContainsText(className, text); })) {
+    return false;
+  }
+  if (ContainsText(title, kSkippedTitleText)) return false;
+  if (desktop_.IsSpecialWindow(w)) return false;
+  WindowRect rect;
+  if (!desktop_.GetWindowRect(w, rect)) return false;
+  return rect.width() > kMinWidthExclusive && rect.height() > kMinHeightExclusive;
+}
+
+std::vector<WindowId> WindowDiscovery::CollectCandidateWindows() {
+  std::vector<WindowId> candidates;
+  for (WindowId w : desktop_.TopLevelWindows()) {
+    if (IsCandidate(w)) candidates.push_back(w);
+  }
+  return candidates;
+}
+
+WindowId WindowDiscovery::FindChildWindowByTitle(WindowId parent, std::string_view text) {
+  for (WindowId w : desktop_.Descendants(parent)) {
+    const std::string title = Cut(desktop_.Title(w), kChildTitleChars);
+    if (!title.empty() && ContainsTextIgnoringCase(title, text)) return w;
+  }
+  return 0;
+}
+
+bool WindowDiscovery::IsLockedWindowUsable() {
+  return lockedWindow_ != 0 && desktop_.Exists(lockedWindow_) && desktop_.IsVisible(lockedWindow_) &&
+         !desktop_.IsMinimized(lockedWindow_) && lockedWindow_ != desktop_.DesktopWindow();
+}
+
+WindowId WindowDiscovery::FindGameWindow(int32_t anchorX, int32_t anchorY) {
+  if (IsLockedWindowUsable()) return lockedWindow_;
+
+  WindowId candidate = 0;
+  for (WindowId w : CollectCandidateWindows()) {
+    if (w != mainWindowHandle_ && w != desktop_.DesktopWindow()) {
+      candidate = w;
+      break;
+    }
+  }
+  const bool anchorSet = anchorX != 0 || anchorY != 0;
+  if (candidate == 0 || !anchorSet) return candidate;
+
+  // The game area was found in this window last cycle: lock it when the
+  // anchor's spot is really this window's, not another window covering it.
+  if (lockedWindow_ == 0) {
+    WindowRect rect;
+    desktop_.GetWindowRect(candidate, rect);
+    const Point spot{rect.left + anchorX, rect.top + anchorY};
+    if (desktop_.TopLevelAncestor(desktop_.WindowAt(spot)) == candidate) lockedWindow_ = candidate;
+  }
+  if (lockedWindow_ != candidate) {
+    lockedWindow_ = 0;
+    return 0;
+  }
+  return candidate;
+}
+
+bool WindowDiscovery::IsBrowser(WindowId w) {
+  const std::string className = Cut(desktop_.ClassName(w), kClassChars);
+  return std::any_of(browsers_.begin(), browsers_.end(), [&](const BrowserRule& rule) {
+    if (!ContainsText(className, rule.classText)) return false;
+    return rule.descendantTitle.empty() || FindChildWindowByTitle(w, rule.descendantTitle) != 0;
+  });
+}
+
+void WindowDiscovery::ResetBrowserZoom(WindowId window, bool changed) {
+  const uint32_t now = clock_.TickCount();
+  if (changed) {
+    zoomResetPending_ = true;
+    zoomResetStartTick_ = now;
+  }
+  if (!zoomResetPending_ || desktop_.Foreground() != window) return;
+  if (now - zoomResetStartTick_ < kZoomResetDelayMs) return;
+  zoomResetPending_ = false;
+  if (!IsBrowser(window)) return;
+  desktop_.KeyEvent(Key::Control, true);
+  desktop_.KeyEvent(Key::Digit0, true);
+  desktop_.KeyEvent(Key::Digit0, false);
+  desktop_.KeyEvent(Key::Control, false);
+}
+
+}  // namespace karvelo
