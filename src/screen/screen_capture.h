@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/bitmap.h"
+#include "platform/desktop.h"
+#include "platform/geometry.h"
+#include "screen/rect.h"
+
+namespace karvelo {
+
+// Screen capture and the region searches built on it. Holds `windowCapture`,
+// the one capture of the game window per cycle that every later read of the
+// cycle copies its regions from. Rectangles are inclusive (see Rect); for a
+// window they are in window coordinates (pixel (0, 0) is the top-left corner
+// of the window rectangle, frame included).
+class ScreenCapture {
+ public:
+  explicit ScreenCapture(Desktop& desktop) : desktop_(desktop) {}
+  virtual ~ScreenCapture() = default;
+
+  // What is on screen in the rectangle. `out` always receives a bitmap of the
+  // rectangle's size (black when the copy failed); returns whether the copy
+  // succeeded. An empty or oversized rectangle gives an empty bitmap and false.
+  bool CaptureScreenRegion(const Rect& rect, Bitmap& out);
+
+  // The rectangle from the screen for the desktop window
+  // (Desktop::DesktopWindow), else copied out of the window capture (parts
+  // outside it are black).
+  Bitmap CaptureRegion(WindowId window, const Rect& rect);
+
+  // Replaces the window capture with the window's whole rectangle, frame
+  // included, read from the screen. Empty when the window has no rectangle.
+  void CaptureWindow(WindowId window);
+  const Bitmap& windowCapture() const { return windowCapture_; }
+
+  // FindTemplate in the captured region; the point is in window coordinates.
+  bool FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out);
+  // The same with the template resource `resourceId` (LoadTemplate).
+  bool FindResourceTemplate(WindowId window, int resourceId, const Rect& rect, Point& out);
+  // CountColorPixels of the captured region.
+  int CountColorInRegion(WindowId window, const Rect& rect, uint32_t color, int tolerance);
+
+ private:
+  Desktop& desktop_;
+  Bitmap windowCapture_;
+};
+
+}  // namespace karvelo
