@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "ticker/ticker_record.h"
+#include "ticker/ticker_scroll.h"
+
+namespace karvelo {
+
+// What the ticker strip shows, driven by its two ticks: the scroll tick
+// (every 150 ms) moves the text, the one-second tick selects the messages
+// afresh. Toolkit-free; the strip window measures and draws.
+class TickerStripModel {
+ public:
+  static constexpr unsigned kScrollPeriodMs = 150;
+  static constexpr unsigned kSelectionPeriodMs = 1000;
+
+  // Selects the first text (second 0). The strip is shown only when that text
+  // is not empty; a strip that starts hidden stays hidden.
+  TickerStripModel(std::vector<std::string> tags, TickerRecords records, std::time_t now);
+
+  const std::string& currentText() const { return currentText_; }
+
+  // The one-second tick: selects the text for the current second count, then
+  // counts the second. False when nothing is left: the strip closes for good.
+  bool OnSecondTick(std::time_t now);
+
+  // The scroll tick: the text to draw, given how many leading characters of
+  // currentText() fit into the strip.
+  std::string OnScrollTick(size_t fit) { return scroll_.Step(currentText_, fit); }
+
+ private:
+  std::vector<std::string> tags_;
+  TickerRecords records_;
+  std::string currentText_;
+  int secondsCount_ = 0;
+  TickerScroll scroll_;
+};
+
+}  // namespace karvelo
