@@ -27,6 +27,7 @@ function(karvelo_embed_files)
 "#include \"platform/resources.h\"
 ${decls}
 namespace karvelo::platform {
+extern const EmbeddedFile kEmbeddedFiles[];  // external linkage for resources.cpp
 const EmbeddedFile kEmbeddedFiles[] = {
 ${entries}  {nullptr, nullptr, 0}};
 }
