@@ -1,0 +1,67 @@
+#include "engine/exact_return.h"
+
+#include <gtest/gtest.h>
+
+namespace karvelo {
+namespace {
+
+constexpr int kLowestRank = 10;  // tens to aces: 15,504 deals, a quick stand-in for the full deck
+
+HoldMask DrawFive(const HandCodes&, const HoldAnalysis&) { return 0; }
+
+// Every deal of the sub-deck played one by one, without grouping by suits.
+std::vector<double> DealByDealReturns(std::span<const HoldChooser> strategies, const PayTable& pays) {
+  std::vector<double> paid(strategies.size());
+  long deals = 0;
+  HandCodes c;
+  const CardCode first = (kLowestRank - 2) * 4;
+  for (c[0] = first; c[0] < kDeckSize; ++c[0])
+    for (c[1] = c[0] + 1; c[1] < kDeckSize; ++c[1])
+      for (c[2] = c[1] + 1; c[2] < kDeckSize; ++c[2])
+        for (c[3] = c[2] + 1; c[3] < kDeckSize; ++c[3])
+          for (c[4] = c[3] + 1; c[4] < kDeckSize; ++c[4]) {
+            const HoldAnalysis analysis = AnalyzeHolds(c, pays);
+            for (size_t s = 0; s < strategies.size(); ++s) {
+              paid[s] += analysis.byHold[strategies[s](c, analysis)].ExpectedReturn();
+            }
+            ++deals;
+          }
+  for (double& p : paid) p /= static_cast<double>(deals);
+  return paid;
+}
+
+TEST(ExactReturn, GroupedDealsGiveTheSameReturnAsEveryDeal) {
+  const PayTable pays = NineSixJacksOrBetter();
+  const std::vector<HoldChooser> strategies = {OptimalHold, DrawFive};
+  const auto grouped = ComputeExactReturns(DealClasses(kLowestRank), strategies, pays);
+  const auto direct = DealByDealReturns(strategies, pays);
+  ASSERT_EQ(grouped.size(), 2u);
+  for (size_t s = 0; s < strategies.size(); ++s) {
+    EXPECT_NEAR(grouped[s].Return(pays), direct[s], 1e-12) << "strategy " << s;
+  }
+  EXPECT_GT(grouped[0].Return(pays), grouped[1].Return(pays));
+}
+
+TEST(ExactReturn, FrequenciesAddUpToOne) {
+  const std::vector<HoldChooser> strategies = {OptimalHold};
+  const auto result = ComputeExactReturns(DealClasses(kLowestRank), strategies, NineSixJacksOrBetter());
+  uint64_t total = 0;
+  for (const uint64_t w : result[0].weight) total += w;
+  EXPECT_EQ(total, result[0].denominator);
+}
+
+TEST(ExactReturn, ProgressRisesToTheClassCount) {
+  const auto classes = DealClasses(kLowestRank);
+  const std::vector<HoldChooser> strategies = {DrawFive};
+  std::vector<size_t> reported;
+  ComputeExactReturns(classes, strategies, NineSixJacksOrBetter(), [&](size_t done, size_t total) {
+    EXPECT_EQ(total, classes.size());
+    reported.push_back(done);
+  });
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_EQ(reported.back(), classes.size());
+}
+
+}  // namespace
+}  // namespace karvelo
