@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_desktop.h"
+#include "platform/fake/manual_clock.h"
+#include "screen/window_discovery.h"
+
+namespace karvelo {
+namespace {
+
+using Type = InputEvent::Type;
+
+std::vector<InputEvent> CtrlZero() {
+  std::vector<InputEvent> keys;
+  for (auto [type, key] : {std::pair{Type::KeyDown, Key::Control}, std::pair{Type::KeyDown, Key::Digit0},
+                           std::pair{Type::KeyUp, Key::Digit0}, std::pair{Type::KeyUp, Key::Control}}) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    keys.push_back(e);
+  }
+  return keys;
+}
+
+class BrowserZoom : public testing::Test {
+ protected:
+  WindowId AddWindow(const char* className) {
+    FakeWindow w;
+    w.className = className;
+    w.title = "Game";
+    w.rect = {0, 0, 1000, 800};
+    return desktop.AddWindow(w);
+  }
+
+  FakeDesktop desktop;
+  ManualClock clock{5000};
+  WindowDiscovery discovery{desktop, clock};
+};
+
+TEST_F(BrowserZoom, BrowserInFrontGetsCtrlZeroOnceAfterThreeSeconds) {
+  const WindowId browser = AddWindow("Chromium");
+  desktop.SetForeground(browser);
+
+  discovery.ResetBrowserZoom(browser, true);
+  EXPECT_TRUE(discovery.zoomResetPending());
+  clock.Advance(2999);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_TRUE(desktop.Events().empty());
+  EXPECT_TRUE(discovery.zoomResetPending());
+
+  clock.Advance(1);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events(), CtrlZero());
+  EXPECT_FALSE(discovery.zoomResetPending());
+
+  clock.Advance(5000);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events().size(), 4u);
+}
+
+TEST_F(BrowserZoom, NonBrowserClearsTheRequestWithoutKeys) {
+  const WindowId editor = AddWindow("Gedit");
+  desktop.SetForeground(editor);
+  discovery.ResetBrowserZoom(editor, true);
+  clock.Advance(3000);
+  discovery.ResetBrowserZoom(editor, false);
+  EXPECT_FALSE(discovery.zoomResetPending());
+  EXPECT_TRUE(desktop.Events().empty());
+}
+
+TEST_F(BrowserZoom, BackgroundBrowserWaitsForTheFrontAndCountsFromItsChoice) {
+  const WindowId browser = AddWindow("Firefox");
+  const WindowId other = AddWindow("Gedit");
+  desktop.SetForeground(other);
+
+  discovery.ResetBrowserZoom(browser, true);
+  clock.Advance(10000);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_TRUE(desktop.Events().empty());
+  EXPECT_TRUE(discovery.zoomResetPending());
+
+  desktop.SetForeground(browser);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events(), CtrlZero());
+}
+
+TEST_F(BrowserZoom, ChoosingAnotherWindowRestartsTheDelay) {
+  const WindowId first = AddWindow("Chromium");
+  const WindowId second = AddWindow("Chromium");
+  desktop.SetForeground(second);
+  discovery.ResetBrowserZoom(first, true);
+  clock.Advance(2000);
+  discovery.ResetBrowserZoom(second, true);
+  clock.Advance(2000);
+  discovery.ResetBrowserZoom(second, false);
+  EXPECT_TRUE(desktop.Events().empty());
+  clock.Advance(1000);
+  discovery.ResetBrowserZoom(second, false);
+  EXPECT_EQ(desktop.Events(), CtrlZero());
+}
+
+TEST_F(BrowserZoom, DelayIsMeasuredAcrossTheTickWrap) {
+  clock.SetTick(0xFFFFFFFFu - 1000);
+  const WindowId browser = AddWindow("Chromium");
+  desktop.SetForeground(browser);
+  discovery.ResetBrowserZoom(browser, true);
+  clock.Advance(3000);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events(), CtrlZero());
+}
+
+struct BrowserCase {
+  const char* className;
+  bool browser;
+};
+
+class X11Browsers : public BrowserZoom, public testing::WithParamInterface<BrowserCase> {};
+
+TEST_P(X11Browsers, AreRecognisedByTheirWmClass) {
+  EXPECT_EQ(discovery.IsBrowser(AddWindow(GetParam().className)), GetParam().browser);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, X11Browsers,
+                         testing::Values(BrowserCase{"Chromium", true}, BrowserCase{"Google-chrome", true},
+                                         BrowserCase{"firefox", true}, BrowserCase{"Firefox", true},
+                                         BrowserCase{"firefox-esr", true}, BrowserCase{"Microsoft-edge", true},
+                                         BrowserCase{"Gimp", false},
+                                         BrowserCase{"Chrome_WidgetWin_1", false}));
+
+TEST_F(BrowserZoom, WindowsRulesRecogniseEdgeOnlyByItsDescendantTitle) {
+  WindowDiscovery windows(desktop, clock, WindowsBrowserRules());
+  const WindowId chrome = AddWindow("Chrome_WidgetWin_1");
+  const WindowId frame = AddWindow("ApplicationFrameWindow");
+  const WindowId edge = AddWindow("ApplicationFrameWindow");
+  FakeWindow child;
+  child.title = "Start page - MICROSOFT edge";
+  desktop.AddChild(edge, child);
+  child.title = "Photos";
+  desktop.AddChild(frame, child);
+
+  EXPECT_TRUE(windows.IsBrowser(chrome));
+  EXPECT_TRUE(windows.IsBrowser(edge));
+  EXPECT_FALSE(windows.IsBrowser(frame));
+}
+
+TEST_F(BrowserZoom, ApplicationFrameWithoutEdgeNeverGetsCtrlZero) {
+  WindowDiscovery windows(desktop, clock, WindowsBrowserRules());
+  const WindowId frame = AddWindow("ApplicationFrameWindow");
+  desktop.SetForeground(frame);
+  windows.ResetBrowserZoom(frame, true);
+  clock.Advance(3000);
+  windows.ResetBrowserZoom(frame, false);
+  EXPECT_FALSE(windows.zoomResetPending());
+  EXPECT_TRUE(desktop.Events().empty());
+}
+
+}  // namespace
+}  // namespace karvelo
