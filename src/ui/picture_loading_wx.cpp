@@ -1,0 +1,35 @@
+#include "ui/picture_loading_wx.h"
+
+#include <wx/mstream.h>
+
+#include "platform/resources.h"
+#include "ui/button_pictures.h"
+
+namespace karvelo {
+
+wxImage LoadPicture(int number) {
+  const std::string_view bytes = platform::EmbeddedResource(PictureResourceName(number));
+  if (bytes.empty()) return {};
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  wxMemoryInputStream stream(bytes.data(), bytes.size());
+  wxImage image;
+  if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) return {};
+  return image;
+}
+
+wxImage ToImage(const Bitmap& bitmap) {
+  if (bitmap.empty() || bitmap.pixels.size() < static_cast<size_t>(bitmap.width) * bitmap.height) return {};
+  wxImage image(bitmap.width, bitmap.height, false);
+  unsigned char* rgb = image.GetData();
+  const bool indexed = bitmap.depth <= 8;
+  for (size_t i = 0, n = static_cast<size_t>(bitmap.width) * bitmap.height; i < n; ++i) {
+    uint32_t colour = bitmap.pixels[i];
+    if (indexed) colour = colour < bitmap.palette.size() ? bitmap.palette[colour] : 0;
+    rgb[3 * i] = RedOf(colour);
+    rgb[3 * i + 1] = GreenOf(colour);
+    rgb[3 * i + 2] = BlueOf(colour);
+  }
+  return image;
+}
+
+}  // namespace karvelo

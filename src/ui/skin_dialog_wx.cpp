@@ -1,0 +1,126 @@
+#include "ui/skin_dialog_wx.h"
+
+#include <algorithm>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+
+#include "app/control_ids.h"
+#include "ui/bitmap_btn_wx.h"
+#include "ui/buffer_dc_wx.h"
+#include "ui/button_pictures.h"
+#include "ui/main_window_layout.h"
+#include "ui/picture_loading_wx.h"
+
+namespace karvelo {
+
+namespace {
+
+constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN;
+constexpr int kStatusFontPixels = 13;  // "Arial" 10 points at 96 pixels per inch
+
+wxRect ToWx(const WindowRect& r) { return wxRect(r.left, r.top, r.width(), r.height()); }
+
+CBitmapBtn* MakeButton(wxWindow* parent, int id, const char* label) {
+  return new CBitmapBtn(parent, id, label, ToWx(TemplateRect(id)));
+}
+
+}  // namespace
+
+CSkinDialog::CSkinDialog(wxWindow* parent, const wxString& title, Size clientSize, int skinPicture)
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, kDialogStyle),
+      autoPlay_(MakeButton(this, ID_AUTOPLAY, "AutoPlay")),
+      playHint_(MakeButton(this, ID_PLAY_HINT, "Play Hint")),
+      showHint_(MakeButton(this, ID_SHOW_HINT, "Show Hint")),
+      collapse_(MakeButton(this, ID_COLLAPSE, "Collapse")),
+      skin_(LoadPicture(skinPicture)) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);  // the skin covers every pixel
+  SetClientSize(clientSize.width, clientSize.height);
+  Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
+  Bind(wxEVT_SIZE, &CSkinDialog::OnSize, this);
+}
+
+CSkinDialog::~CSkinDialog() = default;
+
+void CSkinDialog::InitSkinDialog() {
+  expanded_ = true;
+  MeasureClient();
+  autoPlay_->SetBitmaps(kAutoPlayOffPictures);
+  playHint_->SetBitmaps(kPlayHintPictures);
+  showHint_->SetBitmaps(kShowHintPictures);
+  collapse_->SetBitmaps(kCollapsePictures);
+}
+
+Size CSkinDialog::SkinSize() const {
+  return skin_.IsOk() ? Size{skin_.GetWidth(), skin_.GetHeight()} : Size{};
+}
+
+bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint) {
+  if (pane < 0 || pane >= kStatusPaneCount) return false;
+  paneTexts_[static_cast<size_t>(pane)] = text;
+  if (repaint) RefreshRect(ToWx(paneRects_[static_cast<size_t>(pane)]), true);
+  return true;
+}
+
+void CSkinDialog::OnAutoPlayChanged(bool on) {
+  autoPlay_->SetBitmaps(on ? kAutoPlayOnPictures : kAutoPlayOffPictures);
+  showHint_->Enable(!on && expanded_);
+  playHint_->Enable(!on);
+  RepaintAll();
+}
+
+void CSkinDialog::OnExpandedChanged(bool expanded) {
+  expanded_ = expanded;
+  collapse_->SetBitmaps(expanded ? kCollapsePictures : kExpandPictures);
+  RepaintAll();
+}
+
+void CSkinDialog::RepaintAll() {
+  Update();
+  Refresh();
+  for (CBitmapBtn* button : {autoPlay_, playHint_, showHint_, collapse_}) button->Refresh();
+}
+
+void CSkinDialog::MeasureClient() {
+  client_ = GetClientSize();
+  paneRects_ = PaneRectangles({client_.x, client_.y});
+}
+
+void CSkinDialog::OnSize(wxSizeEvent&) {
+  // Not passed on: the frame's own handler would stretch a lone child over
+  // the client area.
+  if (GetClientSize().y > 0) MeasureClient();
+}
+
+void CSkinDialog::OnPaint(wxPaintEvent&) {
+  CBufferDC dc(this);
+  const wxSize client = GetClientSize();
+  const int firstRow = expanded_ ? 0 : collapseOffset_;
+
+  // Whatever the skin does not cover (a larger window, a missing picture) is black.
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.DrawRectangle(0, 0, client.x, client.y);
+  if (skin_.IsOk()) {
+    wxMemoryDC skin;
+    skin.SelectObjectAsSource(skin_);
+    const int width = std::min(client.x, skin_.GetWidth());
+    const int height = std::min(client.y, skin_.GetHeight() - firstRow);
+    if (width > 0 && height > 0) dc.Blit(0, 0, width, height, &skin, 0, firstRow);
+  }
+
+  if (!statusFont_) {
+    statusFont_ = wxFont(wxFontInfo(wxSize(0, kStatusFontPixels)).FaceName("Arial"));
+  }
+  dc.SetFont(*statusFont_);
+  dc.SetTextForeground(*wxBLACK);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  for (size_t pane = 0; pane < paneTexts_.size(); ++pane) {
+    if (paneTexts_[pane].empty()) continue;
+    const wxRect rect = ToWx(paneRects_[pane]);
+    wxDCClipper clip(dc, rect);
+    dc.DrawText(wxString::FromUTF8(paneTexts_[pane]), rect.GetTopLeft());
+  }
+}
+
+}  // namespace karvelo

@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/frame.h>
+
+#include "platform/geometry.h"
+#include "ui/pane_layout.h"
+
+namespace karvelo {
+
+class CBitmapBtn;
+
+// The main window's skinned base: its whole client area is one picture (the
+// skin), painted without erasing; four bitmap buttons (AutoPlay 1003, Show
+// Hint 1004, Play Hint 1005, Collapse/Expand 1006) and five text panes drawn
+// straight onto the skin. While collapsed the skin is painted shifted up by
+// the collapse offset, so the window shows the bottom of the picture.
+//
+// A frame rather than a dialog class: only frames carry a menu bar.
+class CSkinDialog : public wxFrame {
+ public:
+  CSkinDialog(wxWindow* parent, const wxString& title, Size clientSize, int skinPicture);
+  ~CSkinDialog() override;
+
+  // Pane 0 to 4; false, changing nothing, for another index. With repaint,
+  // just that pane's rectangle is redrawn.
+  bool SetStatusText(int pane, const std::string& text, bool repaint);
+  using wxFrame::SetStatusText;
+  const std::string& PaneText(int pane) const { return paneTexts_.at(static_cast<size_t>(pane)); }
+  const std::array<WindowRect, kStatusPaneCount>& PaneRects() const { return paneRects_; }
+
+  // AutoPlay shows STOP while on; Show Hint and Play Hint are disabled while
+  // on; when off, Play Hint is enabled and Show Hint only while expanded.
+  virtual void OnAutoPlayChanged(bool on);
+  // Stores the state and gives the Collapse/Expand button its pictures.
+  virtual void OnExpandedChanged(bool expanded);
+
+  bool IsExpanded() const { return expanded_; }
+  void SetCollapseOffset(int rows) { collapseOffset_ = rows; }
+  int CollapseOffset() const { return collapseOffset_; }
+  Size SkinSize() const;
+
+  CBitmapBtn& AutoPlayButton() { return *autoPlay_; }
+  CBitmapBtn& PlayHintButton() { return *playHint_; }
+  CBitmapBtn& ShowHintButton() { return *showHint_; }
+  CBitmapBtn& CollapseButton() { return *collapse_; }
+
+ protected:
+  // First step of the window's initialisation: expanded, client area
+  // measured, the buttons' start pictures.
+  void InitSkinDialog();
+
+ private:
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void MeasureClient();
+  void RepaintAll();
+
+  CBitmapBtn* autoPlay_;
+  CBitmapBtn* playHint_;
+  CBitmapBtn* showHint_;
+  CBitmapBtn* collapse_;
+  std::optional<wxFont> statusFont_;
+  std::array<std::string, kStatusPaneCount> paneTexts_;
+  std::array<WindowRect, kStatusPaneCount> paneRects_{};
+  wxBitmap skin_;
+  wxSize client_;
+  bool expanded_ = false;
+  int collapseOffset_ = 0;
+};
+
+}  // namespace karvelo
