@@ -1,0 +1,65 @@
+#include "art.h"
+
+#include <png.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "screen/png_io.h"
+
+namespace karvelo::practice {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The sprite sheet keeps its alpha channel (0 or 255 per pixel), which the
+// RGB decoder of the screen reader drops.
+std::optional<MaskedPicture> ReadMaskedPng(const std::string& path) {
+  const auto bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  MaskedPicture out;
+  out.pixels = Bitmap(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height));
+  out.opaque.resize(out.pixels.pixels.size());
+  for (size_t i = 0; i < out.pixels.pixels.size(); ++i) {
+    const uint8_t* p = rgba.data() + 4 * i;
+    out.pixels.pixels[i] = Rgb(p[0], p[1], p[2]);
+    out.opaque[i] = p[3] != 0;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DefaultPracticeDirectory() { return KARVELO_PRACTICE_DIR; }
+
+std::optional<Art> LoadArt(const std::string& practiceDirectory) {
+  const std::string dir = practiceDirectory + "/";
+  const auto layoutText = ReadFile(dir + "layout.js");
+  Art art;
+  if (!layoutText || !ParseLayout(*layoutText, art.layout)) return std::nullopt;
+  for (const auto& [look, file] : art.layout.tables) {
+    Bitmap table = ReadPngFile(dir + file);
+    if (table.width != art.layout.size.width || table.height != art.layout.size.height) return std::nullopt;
+    art.tables[look] = std::move(table);
+  }
+  auto sheet = ReadMaskedPng(dir + art.layout.spriteSheet);
+  if (!sheet) return std::nullopt;
+  art.sheet = std::move(*sheet);
+  return art;
+}
+
+}  // namespace karvelo::practice

@@ -1,0 +1,147 @@
+#include "frame.h"
+
+namespace karvelo::practice {
+
+namespace {
+
+void AddSprite(const Layout& layout, const std::string& name, int32_t dx, int32_t dy, std::vector<Copy>& out) {
+  const auto it = layout.sprites.find(name);
+  if (it == layout.sprites.end()) return;
+  const SpriteRect& r = it->second;
+  out.push_back({Copy::Source::Sheet, r.x, r.y, r.w, r.h, dx, dy});
+}
+
+const SpriteRect* GlyphSprite(const Layout& layout, const FontLayout& font, char ch) {
+  const auto glyph = font.glyphs.find(ch);
+  if (glyph == font.glyphs.end()) return nullptr;
+  const auto sprite = layout.sprites.find(glyph->second);
+  return sprite == layout.sprites.end() ? nullptr : &sprite->second;
+}
+
+int32_t TextWidth(const Layout& layout, const FontLayout& font, const std::string& text) {
+  int32_t width = 0;
+  for (char ch : text) {
+    const SpriteRect* glyph = GlyphSprite(layout, font, ch);
+    width += ch == ' ' ? font.space : (glyph ? glyph->w : 0);
+  }
+  return text.empty() ? 0 : width + font.gap * static_cast<int32_t>(text.size() - 1);
+}
+
+void AddText(const Layout& layout, const std::string& placeName, const std::string& text, std::vector<Copy>& out) {
+  const auto place = layout.texts.find(placeName);
+  if (place == layout.texts.end()) return;
+  const auto fontIt = layout.fonts.find(place->second.font);
+  if (fontIt == layout.fonts.end()) return;
+  const FontLayout& font = fontIt->second;
+  const int32_t width = TextWidth(layout, font, text);
+  int32_t x = place->second.x;
+  if (place->second.align == TextPlace::Align::Right) x = x - width + 1;
+  if (place->second.align == TextPlace::Align::Center) x = x - width / 2;
+  for (char ch : text) {
+    if (ch == ' ') {
+      x += font.space + font.gap;
+      continue;
+    }
+    const SpriteRect* glyph = GlyphSprite(layout, font, ch);
+    if (!glyph) continue;
+    const auto top = font.tops.find(ch);
+    out.push_back({Copy::Source::Sheet, glyph->x, glyph->y, glyph->w, glyph->h, x,
+                   place->second.top + (top == font.tops.end() ? 0 : top->second)});
+    x += glyph->w + font.gap;
+  }
+}
+
+void AddPaytable(const TableState& state, const Layout& layout, std::vector<Copy>& out) {
+  const PaytableLayout& pay = layout.paytable;
+  const auto betSprite = layout.sprites.find("paytable-bet");
+  if (betSprite != layout.sprites.end() && state.bet >= 1 && state.bet <= kMaxBet) {
+    const auto& column = pay.columns[state.bet - 1];
+    out.push_back({Copy::Source::Sheet, betSprite->second.x + column[0], betSprite->second.y + pay.columnTop, column[1],
+                   pay.columnHeight, pay.left + column[0], pay.top + pay.columnTop});
+  }
+  const int row = state.phase == Phase::Hold ? state.dealtCategory : (state.hands > 0 ? state.lastCategory : -1);
+  const auto winSprite = layout.sprites.find("paytable-win");
+  if (row >= 0 && row < 9 && winSprite != layout.sprites.end()) {
+    const auto& r = pay.rows[row];
+    out.push_back({Copy::Source::Sheet, winSprite->second.x + pay.rowLeft, winSprite->second.y + r[0], pay.rowWidth,
+                   r[1], pay.left + pay.rowLeft, pay.top + r[0]});
+  }
+}
+
+void AddButton(const Layout& layout, const std::string& button, const std::string& sprite, std::vector<Copy>& out) {
+  const auto it = layout.buttons.find(button);
+  if (it != layout.buttons.end()) AddSprite(layout, sprite, it->second.left, it->second.top, out);
+}
+
+}  // namespace
+
+std::optional<StatusLine> StatusLineOf(const TableState& state) {
+  if (state.phase == Phase::Hold) {
+    if (state.dealtCategory >= 0) return StatusLine{"banner", kCategoryNames[state.dealtCategory]};
+    return StatusLine{"message", "CLICK CARDS TO HOLD, THEN PRESS DRAW"};
+  }
+  if (!state.CanDeal()) {
+    return StatusLine{"message", state.tokens == 0 ? "OUT OF TOKENS - RELOAD TO PLAY AGAIN"
+                                                   : "NOT ENOUGH TOKENS - PRESS BET ONE"};
+  }
+  if (state.hands == 0) return StatusLine{"message", "PRESS DEAL OR BET MAX TO PLAY"};
+  if (state.lastWin > 0) {
+    return StatusLine{"banner", std::string(kCategoryNames[state.lastCategory]) + " WIN " +
+                                   std::to_string(state.lastWin)};
+  }
+  return StatusLine{"banner", "GAME OVER"};
+}
+
+std::string GroupThousands(int n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::vector<Copy> FrameCopies(const TableState& state, const Layout& layout) {
+  std::vector<Copy> out;
+  out.push_back({Copy::Source::Table, 0, 0, layout.size.width, layout.size.height, 0, 0});
+  AddPaytable(state, layout, out);
+  for (int i = 0; i < 5; ++i) {
+    AddSprite(layout, state.dealtOnce ? "card-" + CardCode(state.cards[i]) : "back", layout.cardLeft[i],
+              layout.cardTop, out);
+    if (state.phase == Phase::Hold && state.held[i]) AddSprite(layout, "held", layout.heldLeft[i], layout.heldTop, out);
+  }
+  const bool betting = state.phase == Phase::Betting;
+  AddButton(layout, "betOne", betting ? "button-betOne" : "button-betOne-off", out);
+  AddButton(layout, "betMax", betting ? "button-betMax" : "button-betMax-off", out);
+  AddButton(layout, "deal", betting ? "button-deal" : "button-draw", out);
+  AddText(layout, "bet", std::to_string(state.bet), out);
+  AddText(layout, "tokens", GroupThousands(state.tokens), out);
+  if (betting && state.lastWin > 0) AddText(layout, "win", std::to_string(state.lastWin), out);
+  if (const auto line = StatusLineOf(state)) AddText(layout, line->place, line->text, out);
+  return out;
+}
+
+Bitmap RenderFrame(const Art& art, const std::string& look, const TableState& state) {
+  const auto table = art.tables.count(look) ? art.tables.find(look) : art.tables.find("a");
+  if (table == art.tables.end()) return {};
+  Bitmap frame(art.layout.size.width, art.layout.size.height);
+  const MaskedPicture& sheet = art.sheet;
+  for (const Copy& c : FrameCopies(state, art.layout)) {
+    const Bitmap& source = c.source == Copy::Source::Table ? table->second : sheet.pixels;
+    for (int32_t y = 0; y < c.h; ++y) {
+      const int32_t sy = c.sy + y, dy = c.dy + y;
+      if (sy < 0 || sy >= source.height || dy < 0 || dy >= frame.height) continue;
+      for (int32_t x = 0; x < c.w; ++x) {
+        const int32_t sx = c.sx + x, dx = c.dx + x;
+        if (sx < 0 || sx >= source.width || dx < 0 || dx >= frame.width) continue;
+        const size_t index = static_cast<size_t>(sy) * source.width + sx;
+        if (c.source == Copy::Source::Sheet && !sheet.opaque[index]) continue;
+        frame.at(dx, dy) = source.pixels[index];
+      }
+    }
+  }
+  return frame;
+}
+
+}  // namespace karvelo::practice
