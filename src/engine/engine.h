@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/card.h"
+#include "platform/clock.h"
+#include "platform/geometry.h"
+#include "platform/random.h"
+#include "settings/settings.h"
+
+namespace karvelo {
+
+// The decision step's answer: empty (nothing to do now) or the single code
+// ACTION_CLICK, a click at clickPoint.
+using ActionList = std::vector<int>;
+inline constexpr int ACTION_CLICK = 19;
+
+// The strategy engine. Its working state is process-wide (engine/hands.h,
+// engine/engine_state.h, engine/game_inputs.h); the engine object itself only
+// holds its services, injected here so tests can drive them: the tick counter
+// (for the 30 s random-bet redraw), the process random generator (random bets)
+// and the settings record it reads BetMax and EditValue from at each call.
+// All three must outlive the engine. The application passes the process-wide
+// `settings`.
+class Engine {
+ public:
+  Engine(Clock& clock, Random& random, const Settings& settings);
+  // Waits for a running hold worker to store its answer (it uses the engine).
+  virtual ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One reading of the host game (UI thread only): takes the working copies of
+  // liveHand, the signature and shownBet unless a computation runs; in the
+  // betting phase answers at once with the bet-max, bet-one or deal button;
+  // otherwise starts a hold computation on a detached worker when the
+  // signature or the hand changed since the last one. Returns [ACTION_CLICK]
+  // when clickPoint is valid. A caller that then finds engineBusy set polls it
+  // and reads clickPoint once it clears.
+  ActionList Decide(const std::string& signature);
+
+  // NextHold when the working signature shows the draw caption, else (-1, -1).
+  Point EvaluateHand() const;
+
+  // The rule strategy on workHand: the click point of the next card to hold,
+  // or dealPoint when the hold is complete; (-1, -1) for a hand that does not
+  // hold exactly five cards.
+  Point NextHold() const;
+
+  // The worker thread's entry: stores EvaluateHand() in clickPoint, then
+  // clears engineBusy. Returns 0.
+  static int HoldWorker(Engine* engine);
+
+  // destination becomes an exact copy of source, click points included.
+  static void CopyHand(const Hand& source, Hand& destination);
+
+  // Different card counts, or a position whose cards differ in rank, suit or
+  // held. Click points are not compared.
+  static bool HandsDiffer(const Hand& a, const Hand& b);
+
+ private:
+  // The betting phase: sets clickPoint to the button to press and returns
+  // true, or returns false when the bet is settled and neither the deal nor the
+  // bet-one caption is shown.
+  bool ChooseBetClick();
+  int32_t RandomBet();
+  void StartHoldComputation();
+
+  Clock& clock_;
+  Random& random_;
+  const Settings& settings_;
+};
+
+}  // namespace karvelo

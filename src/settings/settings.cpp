@@ -1,0 +1,7 @@
+#include "settings/settings.h"
+
+namespace karvelo {
+
+Settings settings;
+
+}  // namespace karvelo

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace karvelo {
+
+// The user's preferences. Each field is named after its INI key (without the
+// trailing colon); the member defaults are the values used when a key is
+// missing from the file.
+struct Settings {
+  bool AlwaysOnTop = true;
+  bool AlwaysHint = true;
+  bool MinimizeToTray = false;
+  bool AlwaysPlayAgain = true;
+  int32_t PlayTime = 6;   // index of the play-time list; 6 "Never Stop"
+  int32_t EditValue = 0;  // index of the bet list: 0 "Current", 1..5 coins, 6 "Random"
+  bool BetMax = true;
+  int32_t PlaySpeed = 4;  // 1..10; the auto-play pause is PlaySpeed * 301 ms
+  bool PlaySoundOnStart2 = false;
+  std::string SoundFile = "Trenmor.wav";
+};
+
+// The process-wide record every subsystem reads; filled by LoadSettings on the
+// UI thread only.
+extern Settings settings;
+
+}  // namespace karvelo

@@ -1,0 +1,42 @@
+// karvelo-advise: the rule strategy's holds for hands given as text.
+//
+// Options live in kOptions. To add one: add a row; a mode (an option that
+// replaces the default advice, like --simulate) names its run function, kept
+// in its own file; a modifier (like --plain) has no run function and is read
+// by the modes with CommandLine::Has / Number.
+#include <iostream>
+#include <span>
+
+#include "advise_mode.h"
+#include "command_line.h"
+#include "simulate_mode.h"
+
+namespace {
+
+constexpr karvelo::OptionSpec kOptions[] = {
+    {"--plain", "", "one line per hand: only the cards to hold in hand order, or -"},
+    {"--simulate", "N",
+     "play N random hands of 9/6 Jacks or Better; print the return and the final hands",
+     karvelo::RunSimulation},
+    {"--seed", "S", "seed of the random deals of --simulate (default 1)"},
+    {"--help", "", "show this text"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto line = karvelo::ParseCommandLine(std::span(argv + 1, argc - 1), kOptions, error);
+  if (!line) {
+    std::cerr << "karvelo-advise: " << error << "\n" << karvelo::UsageText(argv[0], kOptions);
+    return 2;
+  }
+  if (line->Has("--help")) {
+    std::cout << karvelo::UsageText(argv[0], kOptions);
+    return 0;
+  }
+  for (const karvelo::OptionSpec& option : kOptions) {
+    if (option.run != nullptr && line->Has(option.name)) return option.run(*line);
+  }
+  return karvelo::RunAdvice(*line);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "command_line.h"
+
+namespace karvelo {
+
+// --simulate N [--seed S]: plays N random hands of 9/6 Jacks or Better with
+// the rule strategy (the same seed deals the same hands) and prints the
+// return per coin bet and how often each final hand came.
+int RunSimulation(const CommandLine& line);
+
+}  // namespace karvelo

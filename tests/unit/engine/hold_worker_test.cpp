@@ -1,0 +1,122 @@
+#include <random>
+#include <vector>
+
+#include "engine/hold_chain.h"
+#include "unit/engine/engine_fixture.h"
+
+namespace karvelo {
+namespace {
+
+using test::kDeal;
+using test::Signature;
+using test::TableHand;
+
+const std::string kDrawPhase = Signature({SIG_DRAW});
+
+Point PointOf(const card& c) { return {c.x, c.y}; }
+
+class HoldWorker : public test::EngineTest {
+ protected:
+  // Plays one hold as the controller does: decide, wait for the worker,
+  // "click" the answer by marking that card held on the table, until the
+  // answer is the deal button. Returns the clicked positions.
+  std::vector<int> PlayHold() {
+    std::vector<int> clicks;
+    for (int step = 0; step < 8; ++step) {
+      engine.Decide(kDrawPhase);
+      test::WaitWhileEngineBusy();
+      const Point answer = clickPoint.Load();
+      if (answer == kDeal) return clicks;
+      int clicked = -1;
+      for (size_t i = 0; i < liveHand.size(); ++i) {
+        if (PointOf(liveHand[i]) == answer) clicked = static_cast<int>(i);
+      }
+      EXPECT_GE(clicked, 0) << "answer (" << answer.x << ", " << answer.y << ") is no card";
+      if (clicked < 0) return clicks;
+      liveHand[clicked].held = true;
+      clicks.push_back(clicked);
+    }
+    ADD_FAILURE() << "the hold never reached the deal button";
+    return clicks;
+  }
+};
+
+TEST_F(HoldWorker, FirstCallStartsAComputationThatAnswersTheFirstCardToHold) {
+  liveHand = TableHand("Kc 4c 7s 4d 9h");
+  const ActionList first = engine.Decide(kDrawPhase);
+  EXPECT_TRUE(first.empty() || first == ActionList{ACTION_CLICK});
+  test::WaitWhileEngineBusy();
+  EXPECT_EQ(clickPoint.Load(), PointOf(liveHand[1]));
+  EXPECT_EQ(lastSignature, kDrawPhase);
+  EXPECT_FALSE(Engine::HandsDiffer(evaluatedHand, liveHand));
+}
+
+TEST_F(HoldWorker, HoldsCardByCardInSequenceOrderThenDraws) {
+  liveHand = TableHand("Js 2c 9d Th 8c");
+  EXPECT_EQ(PlayHold(), (std::vector<int>{4, 2, 3, 0}));
+}
+
+TEST_F(HoldWorker, UnchangedReadingStartsNoComputation) {
+  liveHand = TableHand("Kc 4c 7s 4d 9h");
+  engine.Decide(kDrawPhase);
+  test::WaitWhileEngineBusy();
+  const Point marker{7, 7};  // a new computation would overwrite it
+  clickPoint.Store(marker);
+  for (card& c : liveHand) c.x += 25;  // only moved on the screen
+  EXPECT_EQ(engine.Decide(kDrawPhase), ActionList{ACTION_CLICK});
+  EXPECT_FALSE(engineBusy.load());
+  EXPECT_EQ(clickPoint.Load(), marker);
+}
+
+TEST_F(HoldWorker, ComputationWithoutTheDrawCaptionAnswersNothing) {
+  liveHand = TableHand("Kc 4c 7s 4d 9h");
+  engine.Decide(Signature({SIG_DEAL}));
+  test::WaitWhileEngineBusy();
+  EXPECT_EQ(clickPoint.Load(), (Point{-1, -1}));
+  EXPECT_TRUE(engine.Decide(Signature({SIG_DEAL})).empty());
+}
+
+TEST_F(HoldWorker, WhileBusyTheWorkingCopiesStayAndNoComputationStarts) {
+  workHand = TableHand("Kc 4c 7s 4d 9h");
+  workSignature = kDrawPhase;
+  const Hand working = workHand;
+  test::SimulatedBusyWorker busy;
+  liveHand = TableHand("2c 3c 4c 5c 6c");
+  shownBet = 4;
+  EXPECT_TRUE(engine.Decide(Signature({SIG_DEAL})).empty());
+  EXPECT_FALSE(Engine::HandsDiffer(workHand, working));
+  EXPECT_EQ(workSignature, kDrawPhase);
+  EXPECT_EQ(workBet, 0);
+  EXPECT_TRUE(lastSignature.empty()) << "no computation was started";
+}
+
+TEST_F(HoldWorker, ManyHoldsMatchTheStrategysChain) {
+  std::mt19937 generator(7);
+  std::vector<card> deck;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 2; rank <= 14; ++rank) deck.emplace_back(rank, suit);
+  }
+  for (int deal = 0; deal < 150; ++deal) {
+    std::shuffle(deck.begin(), deck.end(), generator);
+    Hand table(deck.begin(), deck.begin() + 5);
+    for (size_t i = 0; i < table.size(); ++i) table[i].x = 40 + 90 * static_cast<int>(i), table[i].y = 300;
+    Hand expected = table;
+    const HoldChain chain = RunHoldChain(expected);
+    liveHand = table;
+    EXPECT_EQ(PlayHold(), chain.clicks) << "deal " << deal;
+  }
+}
+
+TEST_F(HoldWorker, NextHoldAnswersCardPointsThenTheDealPoint) {
+  workHand = TableHand("2c 5d 7h 9s Jd");
+  EXPECT_EQ(engine.NextHold(), PointOf(workHand[4]));
+  workHand[4].held = true;
+  EXPECT_EQ(engine.NextHold(), kDeal);
+  dealPoint.Store({0, 0});
+  EXPECT_EQ(engine.NextHold(), (Point{0, 0})) << "before the game area is found";
+  workHand.pop_back();
+  EXPECT_EQ(engine.NextHold(), (Point{-1, -1})) << "an incomplete hand gets no click";
+}
+
+}  // namespace
+}  // namespace karvelo
