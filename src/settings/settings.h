@@ -18,6 +18,8 @@ struct Settings {
   int32_t PlaySpeed = 4;  // 1..10; the auto-play pause is PlaySpeed * 301 ms
   bool PlaySoundOnStart2 = false;
   std::string SoundFile = "Trenmor.wav";
+
+  friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // The process-wide record every subsystem reads; filled by LoadSettings on the

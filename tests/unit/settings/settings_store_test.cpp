@@ -1,0 +1,125 @@
+#include "settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "unit/settings/temp_dir.h"
+
+namespace karvelo {
+
+void PrintTo(const Settings& s, std::ostream* out) {
+  *out << "{AlwaysOnTop " << s.AlwaysOnTop << ", AlwaysHint " << s.AlwaysHint << ", MinimizeToTray "
+       << s.MinimizeToTray << ", AlwaysPlayAgain " << s.AlwaysPlayAgain << ", PlayTime " << s.PlayTime
+       << ", EditValue " << s.EditValue << ", BetMax " << s.BetMax << ", PlaySpeed " << s.PlaySpeed
+       << ", PlaySoundOnStart2 " << s.PlaySoundOnStart2 << ", SoundFile \"" << s.SoundFile << "\"}";
+}
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct LoadCase {
+  const char* what;
+  const char* file;  // nullptr: no file at all
+  void (*expect)(Settings&);  // changes from the defaults
+};
+
+std::ostream& operator<<(std::ostream& out, const LoadCase& c) { return out << c.what; }
+
+class LoadTable : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadTable, FillsAndCorrectsTheRecord) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  if (GetParam().file != nullptr) std::ofstream(config.Path()) << GetParam().file;
+  Settings loaded;
+  loaded.PlaySpeed = 99;  // whatever was there before is replaced
+  loaded.SoundFile = "old.wav";
+  LoadSettings(loaded, config);
+  Settings expected;
+  GetParam().expect(expected);
+  EXPECT_EQ(loaded, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadTable,
+    testing::Values(
+        LoadCase{"no file", nullptr, [](Settings&) {}},
+        LoadCase{"empty file", "", [](Settings&) {}},
+        LoadCase{"every key",
+                 "[GENERAL]\nAlwaysOnTop:=0\nAlwaysHint:=0\nMinimizeToTray:=1\n"
+                 "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\nEditValue:=3\nBetMax:=0\n"
+                 "[SPEED]\nPlaySpeed:=10\n[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=C:\\x.wav\n",
+                 [](Settings& s) {
+                   s.AlwaysOnTop = false;
+                   s.AlwaysHint = false;
+                   s.MinimizeToTray = true;
+                   s.AlwaysPlayAgain = false;
+                   s.EditValue = 3;
+                   s.BetMax = false;
+                   s.PlaySpeed = 10;
+                   s.PlaySoundOnStart2 = true;
+                   s.SoundFile = "C:\\x.wav";
+                 }},
+        LoadCase{"speed 0", "[SPEED]\nPlaySpeed:=0\n", [](Settings& s) { s.PlaySpeed = 4; }},
+        LoadCase{"speed 11", "[SPEED]\nPlaySpeed:=11\n", [](Settings& s) { s.PlaySpeed = 4; }},
+        LoadCase{"speed 1", "[SPEED]\nPlaySpeed:=1\n", [](Settings& s) { s.PlaySpeed = 1; }},
+        LoadCase{"speed in the wrong section", "[GENERAL]\nPlaySpeed:=9\n", [](Settings&) {}},
+        LoadCase{"bet 7", "[AUTO-PLAY]\nEditValue:=7\n", [](Settings& s) { s.EditValue = 0; }},
+        LoadCase{"bet 6", "[AUTO-PLAY]\nEditValue:=6\n", [](Settings& s) { s.EditValue = 6; }},
+        LoadCase{"bet unselected", "[AUTO-PLAY]\nEditValue:=-1\n", [](Settings& s) { s.EditValue = 0; }},
+        LoadCase{"time limit forces play again", "[AUTO-PLAY]\nPlayTime:=2\nAlwaysPlayAgain:=0\n",
+                 [](Settings& s) { s.PlayTime = 2; }},
+        LoadCase{"no limit keeps play again off", "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
+                 [](Settings& s) { s.AlwaysPlayAgain = false; }},
+        LoadCase{"unselected time forces play again", "[AUTO-PLAY]\nPlayTime:=-1\nAlwaysPlayAgain:=0\n",
+                 [](Settings& s) { s.PlayTime = -1; }},
+        LoadCase{"time 7 is kept as read", "[AUTO-PLAY]\nPlayTime:=7\nAlwaysPlayAgain:=0\n",
+                 [](Settings& s) {
+                   s.PlayTime = 7;
+                   s.AlwaysPlayAgain = false;
+                 }},
+        LoadCase{"any non-zero is true", "[GENERAL]\nAlwaysOnTop:=5\nMinimizeToTray:=-2\n",
+                 [](Settings& s) { s.MinimizeToTray = true; }},
+        LoadCase{"empty sound file", "[SOUND]\nSoundFile:=\n", [](Settings& s) { s.SoundFile = ""; }}));
+
+TEST(SaveSettings, NewFileHasAllTenKeysInOrder) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  SaveSettings(Settings{}, config);
+  EXPECT_EQ(FileText(config.Path()),
+            "[SPEED]\nPlaySpeed:=4\n"
+            "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
+            "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\n"
+            "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
+}
+
+TEST(SaveSettings, WhatIsSavedLoadsBack) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  Settings saved;
+  saved.AlwaysOnTop = false;
+  saved.MinimizeToTray = true;
+  saved.PlayTime = 3;
+  saved.EditValue = 6;
+  saved.BetMax = false;
+  saved.PlaySpeed = 1;
+  saved.PlaySoundOnStart2 = true;
+  saved.SoundFile = "sounds/start.wav";
+  SaveSettings(saved, config);
+  SaveSettings(saved, config);  // a second save changes values in place only
+  Settings loaded;
+  LoadSettings(loaded, config);
+  EXPECT_EQ(loaded, saved);
+  const std::string text = FileText(config.Path());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14) << text;
+}
+
+}  // namespace
+}  // namespace karvelo
