@@ -65,6 +65,7 @@ void Read(const json& j, Layout& out) {
   p.rowWidth = pay.at("rowWidth").get<int32_t>();
   for (const auto& [name, f] : j.at("fonts").items()) out.fonts[name] = ReadFont(f);
   for (const auto& [name, t] : j.at("texts").items()) out.texts[name] = ReadPlace(t);
+  out.reads = j.at("reads").get<std::map<std::string, std::array<int32_t, 4>>>();
   for (const json& t : j.at("templates")) {
     const json& r = t.at("rect");
     out.templates.push_back({t.at("id").get<int>(), t.at("look").get<std::string>(), t.at("shows").get<std::string>(),

@@ -71,6 +71,9 @@ struct Layout {
   PaytableLayout paytable;
   std::map<std::string, FontLayout> fonts;
   std::map<std::string, TextPlace> texts;  // tokens, bet, win, message, banner
+  // Where the reader reads text, relative to the anchor point: left, top,
+  // right, bottom, inclusive. "tokens", "bet", and "corner" (card 0's corner box).
+  std::map<std::string, std::array<int32_t, 4>> reads;
   std::vector<TemplateCut> templates;
 };
 

@@ -1,0 +1,39 @@
+// karvelo-inspect: tools for looking at the game as the reader does.
+//   karvelo-inspect --cut [--practice DIR] [--out DIR]
+// The first argument names the mode; each mode lives in its own file.
+#include <iostream>
+#include <span>
+#include <string_view>
+
+#include "cut_mode.h"
+
+namespace {
+
+struct Mode {
+  std::string_view name;
+  int (*run)(std::span<char*> args);
+  std::string_view usage;
+};
+
+constexpr Mode kModes[] = {
+    {"--cut", karvelo::RunCutMode, karvelo::kCutModeUsage},
+};
+
+int Usage(std::ostream& out, int status) {
+  out << "usage:\n";
+  for (const Mode& mode : kModes) out << "  karvelo-inspect " << mode.name << " " << mode.usage << "\n";
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage(std::cerr, 2);
+  const std::string_view first = argv[1];
+  if (first == "--help") return Usage(std::cout, 0);
+  for (const Mode& mode : kModes) {
+    if (first == mode.name) return mode.run(std::span(argv + 2, argc - 2));
+  }
+  std::cerr << "karvelo-inspect: unknown mode " << first << "\n";
+  return Usage(std::cerr, 2);
+}
