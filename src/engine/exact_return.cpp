@@ -35,8 +35,6 @@ void PlayClass(const DealClass& deal, std::span<const HoldChooser> strategies, c
 
 }  // namespace
 
-HoldMask OptimalHold(const HandCodes&, const HoldAnalysis& analysis) { return analysis.best; }
-
 double StrategyReturn::Frequency(FinalHand hand) const {
   return static_cast<double>(weight[static_cast<int>(hand)]) / static_cast<double>(denominator);
 }

@@ -13,9 +13,6 @@ namespace karvelo {
 // threads at once.
 using HoldChooser = std::function<HoldMask(const HandCodes& deal, const HoldAnalysis& analysis)>;
 
-// The analyser's best hold.
-HoldMask OptimalHold(const HandCodes& deal, const HoldAnalysis& analysis);
-
 // The exact outcome of playing a strategy over a set of deals. Every final hand carries an
 // integer weight; weight / denominator is its probability, exactly.
 struct StrategyReturn {

@@ -9,6 +9,8 @@
 
 #include "advise_mode.h"
 #include "command_line.h"
+#include "ev_mode.h"
+#include "rtp_mode.h"
 #include "simulate_mode.h"
 
 namespace {
@@ -19,6 +21,10 @@ constexpr karvelo::OptionSpec kOptions[] = {
      "play N random hands of 9/6 Jacks or Better; print the return and the final hands",
      karvelo::RunSimulation},
     {"--seed", "S", "seed of the random deals of --simulate (default 1)"},
+    {"--ev", "HAND", "exact expected return of all 32 holds of HAND, best first; * marks the rule strategy's",
+     karvelo::RunExpectedReturns},
+    {"--rtp", "", "exact return of the rule strategy and of optimal play over every deal, with final hands",
+     karvelo::RunExactReturn},
     {"--help", "", "show this text"},
 };
 

@@ -1,9 +1,11 @@
-// Speed of the exact hold analysis: one hand (all 32 holds) and the exact return of optimal
-// play over all 2,598,960 deals.
+// Speed of the exact hold analysis: one hand (all 32 holds), and the exact return over all
+// 2,598,960 deals of optimal play alone and of both strategies together (karvelo-advise --rtp).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "engine/completion_counts.h"
-#include "engine/exact_return.h"
+#include "engine/strategy_holds.h"
 
 namespace karvelo {
 namespace {
@@ -24,15 +26,23 @@ void BM_AnalyzeDrawFiveHand(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyzeDrawFiveHand)->Unit(benchmark::kMicrosecond);
 
-void BM_OptimalReturnAllDeals(benchmark::State& state) {
+void ReturnOverAllDeals(benchmark::State& state, const std::vector<HoldChooser>& strategies) {
   const PayTable pays = NineSixJacksOrBetter();
-  const std::vector<HoldChooser> strategies = {OptimalHold};
   for (auto _ : state) {
-    const auto result = ComputeExactReturns(DealClasses(), strategies, pays);
-    state.counters["return_percent"] = 100 * result[0].Return(pays);
+    const auto results = ComputeExactReturns(DealClasses(), strategies, pays);
+    for (size_t s = 0; s < results.size(); ++s) {
+      state.counters["return_percent_" + std::to_string(s)] = 100 * results[s].Return(pays);
+    }
   }
 }
+
+void BM_OptimalReturnAllDeals(benchmark::State& state) { ReturnOverAllDeals(state, {OptimalHold}); }
 BENCHMARK(BM_OptimalReturnAllDeals)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RuleAndOptimalReturnAllDeals(benchmark::State& state) {
+  ReturnOverAllDeals(state, {RuleStrategyHold, OptimalHold});
+}
+BENCHMARK(BM_RuleAndOptimalReturnAllDeals)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace karvelo

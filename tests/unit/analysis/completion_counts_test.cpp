@@ -25,30 +25,23 @@ TEST(CompletionCounts, EmptySetCountsEveryHandOfTheDeck) {
   EXPECT_EQ(CompletionCounts::Instance().Of({}), expected);
 }
 
-struct SetCount {
-  const char* name;
-  const char* cards;
-  FinalHand hand;
-  uint32_t count;
-};
+TEST(CompletionCounts, CountsOfSetsMatchHandCounting) {
+  struct SetCount {
+    const char* cards;
+    FinalHand hand;
+    uint32_t count;
+  };
+  const SetCount cases[] = {
+      {"Ks As Qs Js", FinalHand::RoyalFlush, 1},     // only the ten of spades
+      {"Ks As Qs Js", FinalHand::Flush, 8},          // any other spade but the ten
+      {"9s Ts Js Qs", FinalHand::StraightFlush, 2},  // eight or king of spades
+      {"2c 2d", FinalHand::FourOfAKind, 48},         // the other twos and any fifth card
+      {"Ah", FinalHand::RoyalFlush, 1},
+      {"7c 7d 7h", FinalHand::FullHouse, 12 * 6},    // a pair of another rank
+  };
+  for (const SetCount& c : cases) EXPECT_EQ(CountOf(c.cards, c.hand), c.count) << c.cards;
 
-class CountsOfSets : public testing::TestWithParam<SetCount> {};
-
-TEST_P(CountsOfSets, MatchHandCounting) {
-  EXPECT_EQ(CountOf(GetParam().cards, GetParam().hand), GetParam().count);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sets, CountsOfSets,
-    testing::Values(SetCount{"RoyalNeedsTheTen", "Ks As Qs Js", FinalHand::RoyalFlush, 1},
-                    SetCount{"FlushFromAnyOtherSpade", "Ks As Qs Js", FinalHand::Flush, 8},
-                    SetCount{"StraightFlushAtEitherEnd", "9s Ts Js Qs", FinalHand::StraightFlush, 2},
-                    SetCount{"QuadsWithAnyFifthCard", "2c 2d", FinalHand::FourOfAKind, 48},
-                    SetCount{"OneRoyalPerCard", "Ah", FinalHand::RoyalFlush, 1},
-                    SetCount{"FullHouseFromAnyOtherPair", "7c 7d 7h", FinalHand::FullHouse, 12 * 6}),
-    [](const testing::TestParamInfo<SetCount>& info) { return info.param.name; });
-
-TEST(CompletionCounts, EverySetCountsAllHandsThatContainIt) {
+  // Every set is in as many hands as there are ways to complete it.
   const std::array<std::string_view, 5> sets = {"", "Tc", "Tc 9d", "Tc 9d 2h", "Tc 9d 2h As"};
   const std::array<uint32_t, 5> handsContaining = {2598960, 249900, 19600, 1176, 48};
   for (size_t i = 0; i < sets.size(); ++i) {

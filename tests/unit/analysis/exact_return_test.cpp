@@ -1,4 +1,4 @@
-#include "engine/exact_return.h"
+#include "engine/strategy_holds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::vector<double> DealByDealReturns(std::span<const HoldChooser> strategies, c
   return paid;
 }
 
-TEST(ExactReturn, GroupedDealsGiveTheSameReturnAsEveryDeal) {
+TEST(ExactReturn, GroupedDealsGiveTheSameReturnAsEveryDealAndFrequenciesAddUpToOne) {
   const PayTable pays = NineSixJacksOrBetter();
   const std::vector<HoldChooser> strategies = {OptimalHold, DrawFive};
   const auto grouped = ComputeExactReturns(DealClasses(kLowestRank), strategies, pays);
@@ -40,14 +40,11 @@ TEST(ExactReturn, GroupedDealsGiveTheSameReturnAsEveryDeal) {
     EXPECT_NEAR(grouped[s].Return(pays), direct[s], 1e-12) << "strategy " << s;
   }
   EXPECT_GT(grouped[0].Return(pays), grouped[1].Return(pays));
-}
-
-TEST(ExactReturn, FrequenciesAddUpToOne) {
-  const std::vector<HoldChooser> strategies = {OptimalHold};
-  const auto result = ComputeExactReturns(DealClasses(kLowestRank), strategies, NineSixJacksOrBetter());
-  uint64_t total = 0;
-  for (const uint64_t w : result[0].weight) total += w;
-  EXPECT_EQ(total, result[0].denominator);
+  for (const StrategyReturn& result : grouped) {
+    uint64_t total = 0;
+    for (const uint64_t w : result.weight) total += w;
+    EXPECT_EQ(total, result.denominator);
+  }
 }
 
 TEST(ExactReturn, ProgressRisesToTheClassCount) {

@@ -1,16 +1,42 @@
+// The exact return over all 2,598,960 deals: seconds, so labelled slow rather than unit.
 #include <gtest/gtest.h>
 
-#include "engine/exact_return.h"
+#include "engine/strategy_holds.h"
 
 namespace karvelo {
 namespace {
 
-// Optimal play of 9/6 Jacks or Better with five coins returns 99.5439%.
-TEST(FullReturn, OptimalPlayOverEveryDeal) {
+std::vector<DealClass> EveryDealAlone() {
+  std::vector<DealClass> deals;
+  deals.reserve(2598960);
+  HandCodes c;
+  for (c[0] = 0; c[0] < kDeckSize; ++c[0])
+    for (c[1] = c[0] + 1; c[1] < kDeckSize; ++c[1])
+      for (c[2] = c[1] + 1; c[2] < kDeckSize; ++c[2])
+        for (c[3] = c[2] + 1; c[3] < kDeckSize; ++c[3])
+          for (c[4] = c[3] + 1; c[4] < kDeckSize; ++c[4]) deals.push_back({c, 1});
+  return deals;
+}
+
+TEST(FullReturn, OptimalPlayReturnsThePublishedFigure) {
   const PayTable pays = NineSixJacksOrBetter();
   const std::vector<HoldChooser> strategies = {OptimalHold};
   const auto result = ComputeExactReturns(DealClasses(), strategies, pays);
   EXPECT_NEAR(result[0].Return(pays), 0.995439, 0.5e-6);
+}
+
+// Grouping deals by suit relabelling assumes that a strategy keeps the same cards in every
+// deal of a group; playing every deal on its own checks that for both strategies.
+TEST(FullReturn, GroupedDealsPlayLikeEveryDealOnItsOwn) {
+  const PayTable pays = NineSixJacksOrBetter();
+  const std::vector<HoldChooser> strategies = {RuleStrategyHold, OptimalHold};
+  const auto grouped = ComputeExactReturns(DealClasses(), strategies, pays);
+  const auto alone = ComputeExactReturns(EveryDealAlone(), strategies, pays);
+  for (size_t s = 0; s < strategies.size(); ++s) {
+    EXPECT_EQ(grouped[s].weight, alone[s].weight) << "strategy " << s;
+    EXPECT_EQ(grouped[s].denominator, alone[s].denominator);
+  }
+  EXPECT_LT(grouped[0].Return(pays), grouped[1].Return(pays));
 }
 
 }  // namespace

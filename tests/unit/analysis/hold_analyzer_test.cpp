@@ -20,7 +20,8 @@ struct AnalysedHand {
 
 class HoldReturns : public testing::TestWithParam<AnalysedHand> {};
 
-TEST_P(HoldReturns, EveryHoldMatchesPlayingOutEveryDraw) {
+// One process per hand under CTest, so each case checks everything about its hand.
+TEST_P(HoldReturns, EveryHoldMatchesPlayingOutEveryDrawAndTheBestReturnsTheMost) {
   const Hand hand = HandOf(GetParam().cards);
   const auto analysis = AnalyzeHolds(hand, NineSixJacksOrBetter(GetParam().coins));
   ASSERT_TRUE(analysis.has_value());
@@ -29,16 +30,10 @@ TEST_P(HoldReturns, EveryHoldMatchesPlayingOutEveryDraw) {
     for (int i = 0; i < kHandSize; ++i) {
       if (hold >> i & 1) kept.push_back(hand[i]);
     }
-    EXPECT_NEAR(analysis->byHold[hold].ExpectedReturn(), test::BruteForceReturn(hand, kept, GetParam().coins), 1e-12)
+    const HoldOutcome& outcome = analysis->byHold[hold];
+    EXPECT_NEAR(outcome.ExpectedReturn(), test::BruteForceReturn(hand, kept, GetParam().coins), 1e-12)
         << "hold mask " << hold;
-  }
-}
-
-TEST_P(HoldReturns, BestHoldReturnsTheMost) {
-  const auto analysis = AnalyzeHolds(HandOf(GetParam().cards), NineSixJacksOrBetter(GetParam().coins));
-  ASSERT_TRUE(analysis.has_value());
-  for (const HoldOutcome& outcome : analysis->byHold) {
-    EXPECT_GE(CompareReturns(analysis->byHold[analysis->best], outcome), 0);
+    EXPECT_GE(CompareReturns(analysis->byHold[analysis->best], outcome), 0) << "hold mask " << hold;
   }
 }
 

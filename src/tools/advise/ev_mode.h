@@ -1,0 +1,11 @@
+#pragma once
+#include "command_line.h"
+
+namespace karvelo {
+
+// --ev HAND: the exact expected return of each of the 32 holds of the hand under 9/6
+// Jacks or Better with the maximum bet, best first, with the rule strategy's hold marked.
+// Returns 2 when the hand is malformed, else 0.
+int RunExpectedReturns(const CommandLine& line);
+
+}  // namespace karvelo
