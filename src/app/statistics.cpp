@@ -2,7 +2,7 @@
 
 #include "app/controller_view.h"
 #include "app/game_reader.h"
-#include "app/signature_positions.h"
+#include "engine/signature.h"
 
 namespace karvelo {
 namespace {
@@ -22,7 +22,7 @@ void Statistics::UpdateStatistics(const std::string& signature, bool& tokenBasel
     record_.lastTokens = game_.ReadTokens();
     tokenBaselineReset = false;
   }
-  if (IsBetPhase(signature)) {
+  if (SignatureShows(signature, SIG_BET_PHASE)) {
     if (record_.gameArmed) CountGameEnd();
   } else if (game_.IsGameForeground()) {
     record_.gameArmed = true;
