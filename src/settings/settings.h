@@ -7,6 +7,10 @@ namespace karvelo {
 // The user's preferences. Each field is named after its INI key (without the
 // trailing colon); the member defaults are the values used when a key is
 // missing from the file.
+// Values of Settings::Strategy: the ordered hold rules, or the exactly optimal hold.
+inline constexpr int32_t kRuleStrategy = 0;
+inline constexpr int32_t kExpertStrategy = 1;
+
 struct Settings {
   bool AlwaysOnTop = true;
   bool AlwaysHint = true;
@@ -18,6 +22,7 @@ struct Settings {
   int32_t PlaySpeed = 4;  // 1..10; the auto-play pause is PlaySpeed * 301 ms
   bool PlaySoundOnStart2 = false;
   std::string SoundFile = "Trenmor.wav";
+  int32_t Strategy = 0;   // how holds are chosen: kRuleStrategy or kExpertStrategy
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -18,6 +18,7 @@ constexpr const char* kBetMax = "BetMax:";
 constexpr const char* kPlaySpeed = "PlaySpeed:";
 constexpr const char* kPlaySoundOnStart2 = "PlaySoundOnStart2:";
 constexpr const char* kSoundFile = "SoundFile:";
+constexpr const char* kStrategy = "Strategy:";
 
 constexpr int kNoTimeLimit = 6;
 
@@ -43,6 +44,8 @@ void LoadSettings(Settings& record, const CConfig& config) {
   record.BetMax = ReadBool(config, kAutoPlay, kBetMax, defaults.BetMax);
   if (record.PlaySpeed < 1 || record.PlaySpeed > 10) record.PlaySpeed = defaults.PlaySpeed;
   if (record.PlayTime < kNoTimeLimit && !record.AlwaysPlayAgain) record.AlwaysPlayAgain = true;
+  record.Strategy = config.ReadInt(kAutoPlay, kStrategy, defaults.Strategy);
+  if (record.Strategy != kExpertStrategy) record.Strategy = kRuleStrategy;
 }
 
 void SaveSettings(const Settings& record, const CConfig& config) {
@@ -56,6 +59,7 @@ void SaveSettings(const Settings& record, const CConfig& config) {
   config.WriteString(kSound, kSoundFile, record.SoundFile);
   config.WriteInt(kAutoPlay, kEditValue, record.EditValue);
   config.WriteInt(kAutoPlay, kBetMax, record.BetMax ? 1 : 0);
+  config.WriteInt(kAutoPlay, kStrategy, record.Strategy);
 }
 
 }  // namespace karvelo

@@ -10,9 +10,9 @@
 namespace karvelo {
 namespace {
 
-// A hand whose best play is to draw five cards: no kept card shortens the work.
-const HandCodes kDrawFiveHand = {*CodeOfCard(card(2, 1)), *CodeOfCard(card(7, 2)), *CodeOfCard(card(9, 3)),
-                                 *CodeOfCard(card(4, 4)), *CodeOfCard(card(13, 1))};
+// 2c 4d 7h 9s Td: the best play is to draw five cards.
+const HandCodes kDrawFiveHand = {*CodeOfCard(card(2, 1)), *CodeOfCard(card(4, 4)), *CodeOfCard(card(7, 3)),
+                                 *CodeOfCard(card(9, 2)), *CodeOfCard(card(10, 4))};
 
 void BM_SharedTableBuild(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(&CompletionCounts::Instance());

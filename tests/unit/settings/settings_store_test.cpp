@@ -14,7 +14,8 @@ void PrintTo(const Settings& s, std::ostream* out) {
   *out << "{AlwaysOnTop " << s.AlwaysOnTop << ", AlwaysHint " << s.AlwaysHint << ", MinimizeToTray "
        << s.MinimizeToTray << ", AlwaysPlayAgain " << s.AlwaysPlayAgain << ", PlayTime " << s.PlayTime
        << ", EditValue " << s.EditValue << ", BetMax " << s.BetMax << ", PlaySpeed " << s.PlaySpeed
-       << ", PlaySoundOnStart2 " << s.PlaySoundOnStart2 << ", SoundFile \"" << s.SoundFile << "\"}";
+       << ", PlaySoundOnStart2 " << s.PlaySoundOnStart2 << ", SoundFile \"" << s.SoundFile
+       << "\", Strategy " << s.Strategy << "}";
 }
 
 namespace {
@@ -87,16 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LoadCase{"any non-zero is true", "[GENERAL]\nAlwaysOnTop:=5\nMinimizeToTray:=-2\n",
                  [](Settings& s) { s.MinimizeToTray = true; }},
-        LoadCase{"empty sound file", "[SOUND]\nSoundFile:=\n", [](Settings& s) { s.SoundFile = ""; }}));
+        LoadCase{"empty sound file", "[SOUND]\nSoundFile:=\n", [](Settings& s) { s.SoundFile = ""; }},
+        LoadCase{"expert strategy", "[AUTO-PLAY]\nStrategy:=1\n", [](Settings& s) { s.Strategy = 1; }},
+        LoadCase{"unknown strategy 2", "[AUTO-PLAY]\nStrategy:=2\n", [](Settings&) {}},
+        LoadCase{"unknown strategy -1", "[AUTO-PLAY]\nStrategy:=-1\n", [](Settings&) {}},
+        LoadCase{"strategy in the wrong section", "[GENERAL]\nStrategy:=1\n", [](Settings&) {}}));
 
-TEST(SaveSettings, NewFileHasAllTenKeysInOrder) {
+TEST(SaveSettings, NewFileHasEveryKeyInOrder) {
   test::TempDir dir;
   const CConfig config(dir.File("Trenmor.ini"));
   SaveSettings(Settings{}, config);
   EXPECT_EQ(FileText(config.Path()),
             "[SPEED]\nPlaySpeed:=4\n"
             "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
-            "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\n"
+            "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
             "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
 }
 
@@ -112,13 +117,14 @@ TEST(SaveSettings, WhatIsSavedLoadsBack) {
   saved.PlaySpeed = 1;
   saved.PlaySoundOnStart2 = true;
   saved.SoundFile = "sounds/start.wav";
+  saved.Strategy = kExpertStrategy;
   SaveSettings(saved, config);
   SaveSettings(saved, config);  // a second save changes values in place only
   Settings loaded;
   LoadSettings(loaded, config);
   EXPECT_EQ(loaded, saved);
   const std::string text = FileText(config.Path());
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15) << text;
 }
 
 }  // namespace
