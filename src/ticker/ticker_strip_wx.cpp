@@ -58,8 +58,12 @@ TickerStrip* TickerStrip::Open(wxWindow* parent, StatusBarTicker& ticker) {
     strip->Raise();
     strip->Update();
   }
-  strip->scrollTimer_.Start(TickerStripModel::kScrollPeriodMs);
-  strip->selectionTimer_.Start(TickerStripModel::kSelectionPeriodMs);
+  // Without its ticks the strip cannot work: it goes, with no failure text.
+  if (!strip->scrollTimer_.Start(TickerStripModel::kScrollPeriodMs) ||
+      !strip->selectionTimer_.Start(TickerStripModel::kSelectionPeriodMs)) {
+    strip->Close();
+    return nullptr;
+  }
   return strip;
 }
 

@@ -23,7 +23,8 @@ class TickerStrip : public wxWindow {
   // sibling of that control, at its rectangle) with the fetched records, and
   // starts its ticks. Shown only when there is something to show right away.
   // Nothing, with ticker.lastError() set, when the control is missing, has no
-  // size, or the window cannot be created.
+  // size, or the window cannot be created; also nothing (without a text)
+  // when its timers cannot be set.
   static TickerStrip* Open(wxWindow* parent, StatusBarTicker& ticker);
 
  private:

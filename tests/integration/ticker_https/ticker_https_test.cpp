@@ -2,16 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "integration/ticker_https/https_feed_server.h"
 #include "platform/posix/curl_downloader.h"
 #include "ticker/status_bar_ticker.h"
 #include "ticker/ticker_failures.h"
 #include "ticker/ticker_feed.h"
+#include "unit/ticker/ticker_test_support.h"
 
 namespace karvelo {
 namespace {
@@ -40,13 +39,7 @@ class TickerHttps : public testing::Test {
     ticker_.Start(std::move(downloader));
   }
 
-  FeedState WaitForFeed() {
-    FeedState state;
-    while ((state = ticker_.PollFeed()) == FeedState::Fetching) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return state;
-  }
+  FeedState WaitForFeed() { return test::WaitForFeed(ticker_); }
 
   test::HttpsFeedServer server_;
   StatusBarTicker ticker_;

@@ -18,6 +18,7 @@
 #include "ticker/status_bar_ticker.h"
 #include "ticker/ticker_start_wx.h"
 #include "ticker/ticker_strip_wx.h"
+#include "unit/ticker/ticker_test_support.h"
 
 namespace karvelo {
 namespace {
@@ -26,15 +27,6 @@ constexpr int kPlaceholderId = 1010;
 const wxRect kPlaceholder(40, 120, 160, 16);
 // Only an upper bound for what should happen within a second or two.
 constexpr std::chrono::seconds kPatience(10);
-
-class FeedDownloader : public Downloader {
- public:
-  explicit FeedDownloader(std::string feed) : feed_(std::move(feed)) {}
-  DownloadResult Get(const std::string&, size_t) override { return {true, 200, feed_, ""}; }
-
- private:
-  std::string feed_;
-};
 
 std::vector<uint32_t> ScreenPixels(const wxRect& r) { return test::ScreenPixels(r.x, r.y, r.width, r.height); }
 
@@ -78,8 +70,8 @@ class TickerStripOnScreen : public testing::Test {
 
   void StartWithMessage(const std::string& duration, const std::string& text) {
     ticker_.Configure(kPlaceholderId, "https://example.test/tickertext/ticker.txt", {"ALL"}, 0xFFFFFF, 0xFF0000);
-    StartTicker(frame_, ticker_,
-                std::make_shared<FeedDownloader>("1/1/2020 0:00\n1/1/2099 0:00\n" + duration + "\nALL\n" + text));
+    const std::string feed = "1/1/2020 0:00\n1/1/2099 0:00\n" + duration + "\nALL\n" + text;
+    StartTicker(frame_, ticker_, std::make_shared<test::CannedDownloader>(test::Served(feed)));
   }
 
   TickerStrip* Strip() const {
@@ -117,7 +109,8 @@ TEST_F(TickerStripOnScreen, LeavesForGoodWhenItsOnlyMessageRunsOut) {
 
 TEST_F(TickerStripOnScreen, MissingPlaceholderLeavesItsFailure) {
   ticker_.Configure(4242, "https://example.test/tickertext/ticker.txt", {"ALL"}, 0xFFFFFF, 0xFF0000);
-  StartTicker(frame_, ticker_, std::make_shared<FeedDownloader>("1/1/2020 0:00\n1/1/2099 0:00\n9\nALL\nnews\n"));
+  const std::string feed = "1/1/2020 0:00\n1/1/2099 0:00\n9\nALL\nnews\n";
+  StartTicker(frame_, ticker_, std::make_shared<test::CannedDownloader>(test::Served(feed)));
   ASSERT_TRUE(RunUntil([&] { return !ticker_.lastError().empty(); }, kPatience));
   EXPECT_EQ(ticker_.lastError(), "Wrong resource ID or window handle");
   EXPECT_EQ(Strip(), nullptr);

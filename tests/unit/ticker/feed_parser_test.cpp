@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/ticker/ticker_test_feeds.h"
+#include "unit/ticker/ticker_test_support.h"
 
 namespace karvelo {
 namespace {

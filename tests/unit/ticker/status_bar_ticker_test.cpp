@@ -2,38 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "ticker/ticker_failures.h"
 #include "ticker/ticker_feed.h"
-#include "unit/ticker/ticker_test_feeds.h"
+#include "unit/ticker/ticker_test_support.h"
 
 namespace karvelo {
 namespace {
 
+using test::CannedDownloader;
 using test::FeedRecord;
+using test::Served;
+using test::WaitForFeed;
 using namespace std::string_literals;
 
-// Answers every request with one prepared result and remembers the request.
-class CannedDownloader : public Downloader {
- public:
-  explicit CannedDownloader(DownloadResult result) : result_(std::move(result)) {}
-  DownloadResult Get(const std::string& url, size_t maxBytes) override {
-    url_ = url;
-    maxBytes_ = maxBytes;
-    return result_;
-  }
-  std::string url_;
-  size_t maxBytes_ = 0;
-
- private:
-  DownloadResult result_;
-};
-
-DownloadResult Served(std::string body) { return {true, 200, std::move(body), ""}; }
 DownloadResult Refused() { return {false, 404, "", "HTTP status 404"}; }
 
 const std::string kRecord = FeedRecord("1/1/2020 0:00", "1/1/2040 0:00", "30", "ALL", "hello");
@@ -76,14 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"ZeroByteFirst", Served("\0"s + kRecord), kTickerFileEmpty, 0},
                     LoadCase{"MalformedFirstDateLine", Served("soon\n" + kRecord), kTickerFileEmpty, 0}),
     [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
-
-StatusBarTicker::FeedState WaitForFeed(StatusBarTicker& ticker) {
-  StatusBarTicker::FeedState state;
-  while ((state = ticker.PollFeed()) == StatusBarTicker::FeedState::Fetching) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return state;
-}
 
 TEST(StatusBarTicker, FetchesOnItsThreadAndHandsTheRecordsOver) {
   StatusBarTicker ticker;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ticker/ticker_feed_parser.h"
-#include "unit/ticker/ticker_test_feeds.h"
+#include "unit/ticker/ticker_test_support.h"
 
 namespace karvelo {
 namespace {
