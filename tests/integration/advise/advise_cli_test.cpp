@@ -1,0 +1,99 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace karvelo {
+namespace {
+
+struct ToolRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs karvelo-advise with the arguments (already quoted for the shell) and
+// the given standard input.
+ToolRun Advise(const std::string& arguments, const std::string& input = "") {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto stdinFile = dir / ("karvelo-advise-in-" + std::to_string(getpid()));
+  const auto stderrFile = dir / ("karvelo-advise-err-" + std::to_string(getpid()));
+  std::ofstream(stdinFile) << input;
+  const std::string command = std::string(KARVELO_ADVISE) + " " + arguments + " <" +
+                              stdinFile.string() + " 2>" + stderrFile.string();
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = FileText(stderrFile);
+  std::filesystem::remove(stdinFile);
+  std::filesystem::remove(stderrFile);
+  return run;
+}
+
+TEST(AdviseCli, AnswersEachArgumentWithTheHoldAndTheRule) {
+  const ToolRun run = Advise("'Ah Kh 7c 7s Th' '2c 5d 7h 9s 3d'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Ah Kh 7c 7s Th  ->  hold Ah Kh Th  (rule 9: three to a royal flush)\n"
+            "2c 5d 7h 9s 3d  ->  hold nothing  (rule 14: high cards)\n");
+}
+
+TEST(AdviseCli, PlainReadsStandardInputAndNamesTheMalformedLine) {
+  const ToolRun run = Advise("--plain", "Qc 9d Js 8c Th\nAh Kd\n\n4c 4d 7s* 9h Kc\n2c 5d 7h 9s 3d\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Qc 9d Js 8c Th\n4c 4d 7s\n-\n");
+  EXPECT_EQ(run.err, "karvelo-advise: line 2 \"Ah Kd\": expected five cards, found 2\n");
+}
+
+TEST(AdviseCli, UnknownOptionIsAUsageError) {
+  const ToolRun run = Advise("--fast 'Ah Kh 7c 7s Th'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find("unknown option --fast"), std::string::npos) << run.err;
+}
+
+TEST(AdviseCli, SimulationIsReproducibleAndCountsEveryHand) {
+  const ToolRun first = Advise("--simulate 3000 --seed 5");
+  const ToolRun second = Advise("--seed 5 --simulate 3000");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out.find("return: "), std::string::npos) << first.out;
+
+  const std::regex countLine(R"(^  [A-Za-z ]+?\s+(\d+)$)");
+  long total = 0;
+  int finalHands = 0;
+  std::istringstream lines(first.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, countLine)) {
+      total += std::stol(match[1]);
+      ++finalHands;
+    }
+  }
+  EXPECT_EQ(finalHands, 10);
+  EXPECT_EQ(total, 3000);
+}
+
+TEST(AdviseCli, SimulationNeedsAPositiveCount) {
+  EXPECT_EQ(Advise("--simulate zero").status, 2);
+  EXPECT_EQ(Advise("--simulate 0").status, 2);
+}
+
+}  // namespace
+}  // namespace karvelo
