@@ -9,7 +9,7 @@ namespace karvelo {
 Bitmap CopyBitmapRegion(const Bitmap& source, const Rect& rect) {
   const int64_t width = rect.width();
   const int64_t height = rect.height();
-  if (width <= 0 || height <= 0 || width * height > kMaxBitmapPixels) return {};
+  if (!BitmapSizeAllowed(width, height)) return {};
   Bitmap out(static_cast<int32_t>(width), static_cast<int32_t>(height));
   out.depth = source.depth;
   out.palette = source.palette;

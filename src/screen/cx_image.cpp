@@ -37,8 +37,7 @@ void CxImage::Release() {
 
 bool CxImage::CreateFromBitmap(const Bitmap& bitmap) {
   Release();
-  if (bitmap.width <= 0 || bitmap.height <= 0) return false;
-  if (int64_t{bitmap.width} * bitmap.height > kMaxBitmapPixels) return false;
+  if (!BitmapSizeAllowed(bitmap.width, bitmap.height)) return false;
   if (bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height)) return false;
 
   const int32_t bpp = NormalisedDepth(bitmap.depth);

@@ -10,7 +10,7 @@ namespace karvelo {
 bool ScreenCapture::CaptureScreenRegion(const Rect& rect, Bitmap& out) {
   const int64_t width = rect.width();
   const int64_t height = rect.height();
-  if (width <= 0 || height <= 0 || width * height > kMaxBitmapPixels) {
+  if (!BitmapSizeAllowed(width, height)) {
     out = {};
     return false;
   }
