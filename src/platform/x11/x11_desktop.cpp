@@ -45,6 +45,8 @@ std::string UnavailableText(const char* displayName) {
 }  // namespace
 
 struct X11Desktop::Impl {
+  // Declared first so the connection closes after the screen reader let go of it.
+  std::unique_ptr<Display, decltype(&XCloseDisplay)> connection;
   Display* display;
   Window root;
   bool hasXTest = false;
@@ -53,7 +55,7 @@ struct X11Desktop::Impl {
       windowType, windowTypeNormal, activeWindow, supportingWmCheck;
 
   Impl(Display* d, bool useSharedMemory)
-      : display(d), root(DefaultRootWindow(d)), reader(d, useSharedMemory) {
+      : connection(d, &XCloseDisplay), display(d), root(DefaultRootWindow(d)), reader(d, useSharedMemory) {
     int eventBase, errorBase, major, minor;
     hasXTest = XTestQueryExtension(d, &eventBase, &errorBase, &major, &minor);
     const char* names[] = {"_NET_CLIENT_LIST_STACKING", "WM_STATE", "_NET_WM_NAME", "UTF8_STRING",
@@ -74,8 +76,6 @@ struct X11Desktop::Impl {
     activeWindow = atoms[9];
     supportingWmCheck = atoms[10];
   }
-
-  ~Impl() { XCloseDisplay(display); }
 
   bool IsClient(Window w) { return HasProperty(display, w, wmState); }
 
