@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/engine_state.h"
+#include "engine/expert_hold.h"
 #include "engine/game_inputs.h"
 #include "engine/hands.h"
 #include "engine/hold_strategy.h"
@@ -22,6 +23,12 @@ constexpr int32_t kMaxBet = 5;
 
 bool IsValid(Point p) { return p.x >= 0 && p.y >= 0; }
 
+// Where to click for a hold step on workHand: the card, or the deal/draw button.
+Point PointOfHoldStep(int card) {
+  if (card == kDrawNow) return dealPoint.Load();
+  return {workHand[card].x, workHand[card].y};
+}
+
 }  // namespace
 
 Engine::Engine(Clock& clock, Random& random, const Settings& settings)
@@ -36,6 +43,7 @@ ActionList Engine::Decide(const std::string& signature) {
     workSignature = signature;
     CopyHand(liveHand, workHand);
     workBet = shownBet;
+    workStrategy = settings_.Strategy;
   }
   const bool changed = lastSignature != workSignature || HandsDiffer(workHand, evaluatedHand);
 
@@ -103,15 +111,19 @@ void Engine::StartHoldComputation() {
 }
 
 Point Engine::EvaluateHand() const {
-  return SignatureShows(workSignature, SIG_DRAW) ? NextHold() : kNoPoint;
+  if (!SignatureShows(workSignature, SIG_DRAW)) return kNoPoint;
+  return workStrategy == kExpertStrategy ? NextExpertHold() : NextHold();
 }
 
 Point Engine::NextHold() const {
   const HoldStep step = NextHoldStep(workHand);
   if (step.rule == HoldRule::IncompleteHand) return kNoPoint;
-  if (step.card == kDrawNow) return dealPoint.Load();
-  const card& next = workHand[step.card];
-  return {next.x, next.y};
+  return PointOfHoldStep(step.card);
+}
+
+Point Engine::NextExpertHold() const {
+  const auto card = NextOptimalHoldCard(workHand, PayTableForBet(workBet));
+  return card ? PointOfHoldStep(*card) : NextHold();
 }
 
 int Engine::HoldWorker(Engine* engine) {

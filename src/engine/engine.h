@@ -39,13 +39,19 @@ class Engine {
   // and reads clickPoint once it clears.
   ActionList Decide(const std::string& signature);
 
-  // NextHold when the working signature shows the draw caption, else (-1, -1).
+  // When the working signature shows the draw caption: NextHold, or with the
+  // expert strategy NextExpertHold; else (-1, -1).
   Point EvaluateHand() const;
 
   // The rule strategy on workHand: the click point of the next card to hold,
   // or dealPoint when the hold is complete; (-1, -1) for a hand that does not
   // hold exactly five cards.
   Point NextHold() const;
+
+  // The expert strategy on workHand: the click point of the next card of the
+  // optimal hold for workBet's pay table, left to right, or dealPoint when it
+  // is complete. A hand that is not five distinct read cards gets NextHold.
+  Point NextExpertHold() const;
 
   // The worker thread's entry: stores EvaluateHand() in clickPoint, then
   // clears engineBusy. Returns 0.

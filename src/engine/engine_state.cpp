@@ -7,6 +7,7 @@ AtomicPoint clickPoint{Point{-1, -1}};
 std::string workSignature;
 std::string lastSignature;
 int32_t workBet = 0;
+int32_t workStrategy = 0;
 int32_t targetBet = 0;
 uint32_t targetBetTime = 0;
 bool targetBetDrawn = false;

@@ -20,10 +20,12 @@ extern std::atomic<bool> engineBusy;
 // 0 or more, (-1, -1) when there is none.
 extern AtomicPoint clickPoint;
 
-// UI thread only, except that the worker reads workSignature while busy.
+// UI thread only, except that the worker reads workSignature, workBet and
+// workStrategy while busy.
 extern std::string workSignature;  // the signature that belongs to workHand
 extern std::string lastSignature;  // the signature of the last started computation
 extern int32_t workBet;            // shownBet, taken with workHand
+extern int32_t workStrategy;       // the settings' Strategy, taken with workHand
 
 // The "Random" bet mode's target (1..5), drawn on the first betting-phase call
 // and again at a settled bet once 30 s have passed since targetBetTime.

@@ -61,6 +61,7 @@ class EngineTest : public testing::Test {
     workSignature.clear();
     lastSignature.clear();
     workBet = 0;
+    workStrategy = kRuleStrategy;
     targetBet = 0;
     targetBetTime = 0;
     targetBetDrawn = false;

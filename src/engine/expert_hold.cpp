@@ -1,0 +1,22 @@
+#include "engine/expert_hold.h"
+
+#include "engine/hold_analyzer.h"
+#include "engine/hold_strategy.h"
+
+namespace karvelo {
+
+PayTable PayTableForBet(int32_t shownBet) {
+  constexpr int32_t kMaxBet = 5;
+  return NineSixJacksOrBetter(shownBet >= 1 && shownBet < kMaxBet ? shownBet : kMaxBet);
+}
+
+std::optional<int> NextOptimalHoldCard(const Hand& hand, const PayTable& pays) {
+  const auto analysis = AnalyzeHolds(hand, pays);
+  if (!analysis) return std::nullopt;
+  for (int i = 0; i < kHandSize; ++i) {
+    if ((analysis->best >> i & 1) && !hand[i].held) return i;
+  }
+  return kDrawNow;
+}
+
+}  // namespace karvelo
