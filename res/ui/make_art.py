@@ -41,15 +41,17 @@ def skin():
         "-draw", f"rectangle 1,1 {w - 2},{h - 2}",
         "-stroke", GOLD_DARK, "-strokewidth", "1",
         "-draw", f"rectangle 3,3 {w - 4},{h - 4}",
-        # DISPLAY panel: green felt under the display control (8,11)-(220,188).
+        # DISPLAY panel under the display control (8,11)-(220,188): green
+        # felt around a white screen where the game's card picture goes
+        # (9,17)-(218,176), so that its white card faces, drawn with white
+        # transparent, still look white.
         "-stroke", GOLD, "-strokewidth", "2", "-fill", FELT_DARK,
         "-draw", "roundrectangle 6,9 221,189 6,6",
         "-stroke", "none", "-fill", FELT,
         "-draw", "roundrectangle 9,12 218,186 4,4",
-        "-fill", "#13703b", "-draw", "ellipse 113,96 92,66 0,360",
-        "-font", FONT, "-pointsize", "22", "-fill", "#2e8a52",
-        "-gravity", "northwest", "-annotate", "+59+83", "DISPLAY",
-        "-pointsize", "8", "-fill", GOLD, "-annotate", "+95+176", "DISPLAY",
+        "-fill", "white", "-draw", "rectangle 9,17 218,176",
+        "-font", FONT, "-pointsize", "8", "-fill", GOLD,
+        "-gravity", "northwest", "-annotate", "+95+177", "DISPLAY",
         # Statistics plates: games | best (rows 190-203), tokens (rows 208-223).
         "-stroke", GOLD_DARK, "-strokewidth", "1", "-fill", CREAM,
         "-draw", "roundrectangle 5,191 110,205 3,3",

@@ -16,7 +16,8 @@ namespace karvelo {
 
 namespace {
 
-constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN;
+constexpr long kDialogStyle =
+    wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER | wxCLIP_CHILDREN;
 constexpr int kStatusFontPixels = 13;  // "Arial" 10 points at 96 pixels per inch
 
 wxRect ToWx(const WindowRect& r) { return wxRect(r.left, r.top, r.width(), r.height()); }
@@ -35,7 +36,7 @@ CSkinDialog::CSkinDialog(wxWindow* parent, const wxString& title, Size clientSiz
       collapse_(MakeButton(this, ID_COLLAPSE, "Collapse")),
       skin_(LoadPicture(skinPicture)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // the skin covers every pixel
-  SetClientSize(clientSize.width, clientSize.height);
+  SetFixedClientSize(wxSize(clientSize.width, clientSize.height));
   Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
   Bind(wxEVT_SIZE, &CSkinDialog::OnSize, this);
 }
@@ -53,6 +54,18 @@ void CSkinDialog::InitSkinDialog() {
 
 Size CSkinDialog::SkinSize() const {
   return skin_.IsOk() ? Size{skin_.GetWidth(), skin_.GetHeight()} : Size{};
+}
+
+void CSkinDialog::SetFixedSize(const wxSize& outer) {
+  SetSizeHints(wxDefaultSize, wxDefaultSize);
+  SetSize(outer);
+  SetSizeHints(outer, outer);
+}
+
+void CSkinDialog::SetFixedClientSize(const wxSize& client) {
+  SetSizeHints(wxDefaultSize, wxDefaultSize);
+  SetClientSize(client);
+  SetSizeHints(GetSize(), GetSize());
 }
 
 bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint) {

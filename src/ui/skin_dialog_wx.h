@@ -20,7 +20,9 @@ class CBitmapBtn;
 // straight onto the skin. While collapsed the skin is painted shifted up by
 // the collapse offset, so the window shows the bottom of the picture.
 //
-// A frame rather than a dialog class: only frames carry a menu bar.
+// A frame rather than a dialog class: only frames carry a menu bar. Its size
+// is held by equal minimum and maximum sizes rather than by a fixed border,
+// which would also stop the program from resizing it on GTK.
 class CSkinDialog : public wxFrame {
  public:
   CSkinDialog(wxWindow* parent, const wxString& title, Size clientSize, int skinPicture);
@@ -43,6 +45,11 @@ class CSkinDialog : public wxFrame {
   void SetCollapseOffset(int rows) { collapseOffset_ = rows; }
   int CollapseOffset() const { return collapseOffset_; }
   Size SkinSize() const;
+
+  // The window keeps the size it is given: the user cannot resize it, the
+  // program can. Outer size (frame included) or client size.
+  void SetFixedSize(const wxSize& outer);
+  void SetFixedClientSize(const wxSize& client);
 
   CBitmapBtn& AutoPlayButton() { return *autoPlay_; }
   CBitmapBtn& PlayHintButton() { return *playHint_; }

@@ -1,0 +1,222 @@
+#include "app/base_template_dlg_wx.h"
+
+#include <ctime>
+
+#include <wx/display.h>
+#include <wx/gdicmn.h>
+
+#include "app/control_ids.h"
+#include "app/main_window_handle.h"
+#include "app/native_window_wx.h"
+#include "engine/engine_state.h"
+#include "platform/bitmap.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "settings/config.h"
+#include "settings/paths.h"
+#include "settings/settings_store.h"
+#include "ticker/ticker_start_wx.h"
+#include "ui/bitmap_btn_wx.h"
+#include "ui/dialog_units.h"
+#include "ui/high_dpi_rule.h"
+#include "ui/main_window_layout.h"
+#include "ui/picture_loading_wx.h"
+
+namespace karvelo {
+
+namespace {
+
+constexpr int kMainIcon = 128;
+constexpr int kPlaySoundIcon = 133;
+constexpr int kChooseSoundIcon = 134;
+
+wxRect ToWx(const WindowRect& r) { return wxRect(r.left, r.top, r.width(), r.height()); }
+WindowRect FromWx(const wxRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+wxIcon IconOf(int picture) {
+  wxIcon icon;
+  const wxImage image = LoadPicture(picture);
+  if (image.IsOk()) icon.CopyFromBitmap(wxBitmap(image));
+  return icon;
+}
+
+}  // namespace
+
+const std::vector<std::string> CBaseTemplateDlg::kTickerTags{"ALL", "JACKSORBETTERPOKER", "CASINO", "ZARN"};
+
+CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
+    : CSkinDialog(nullptr, kTitle, DialogUnitsToPixels(kMainDialogWidthDu, kMainDialogHeightDu), kSkinPicture),
+      parts_(parts),
+      timers_([this](int id) { controller_.OnTimer(id); }),
+      controller_(timers_, parts.clock, parts.game, parts.engine, *this, parts.settings),
+      display_(nullptr),
+      tickerPlaceholder_(new wxWindow(this, ID_TICKER_PLACEHOLDER, wxDefaultPosition, wxDefaultSize)),
+      mainIcon_(IconOf(kMainIcon)) {
+  tickerPlaceholder_->SetSize(ToWx(TemplateRect(ID_TICKER_PLACEHOLDER)));
+  tickerPlaceholder_->Hide();
+  Bind(wxEVT_BUTTON, &CBaseTemplateDlg::OnButton, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CBaseTemplateDlg::OnClose, this);
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() = default;
+
+bool CBaseTemplateDlg::OnInitDialog() {
+  InitSkinDialog();                                                                 // 1
+  SetMainIcons();                                                                   // 2
+  display_ = new VelkoDisplay(this, ID_DISPLAY, ToWx(TemplateRect(ID_DISPLAY)), parts_.settings);  // 3
+  display_->SetPictures(parts_.pictures);
+  LoadOptionIcons();                                                                // 4
+  // 5: the empty signature is a constant of the screen reader.
+  parts_.random.Seed(static_cast<uint32_t>(std::time(nullptr)));                   // 6
+  LoadSettings(parts_.settings, CConfig());                                         // 7
+  ApplyAlwaysOnTop();                                                               // 8
+  PlayStartupSound();                                                               // 9
+  // 10: the controller starts with the clock disabled and the step idle.
+  controller_.ShowInitialStatistics();                                              // 11
+  mainWindowHandle = NativeWindowId(this);                                          // 12
+  // 12 (tray record): the tray code supplies its icon through SetTrayIcon.
+  LayOutControls();                                                                 // 13
+  ApplyHighDpiRule();                                                               // 14
+  ConfigureAndStartTicker();                                                        // 15, 16
+  controller_.Start();                                                              // 17
+  return true;                                                                      // 18
+}
+
+void CBaseTemplateDlg::SetMainIcons() {
+  if (mainIcon_.IsOk()) SetIcon(mainIcon_);
+}
+
+void CBaseTemplateDlg::LoadOptionIcons() {
+  chooseSoundIcon_ = IconOf(kChooseSoundIcon);
+  playSoundIcon_ = IconOf(kPlaySoundIcon);
+}
+
+void CBaseTemplateDlg::ApplyAlwaysOnTop() {
+  const long style = GetWindowStyleFlag();
+  if (parts_.settings.AlwaysOnTop) {
+    Raise();
+    SetWindowStyleFlag(style | wxSTAY_ON_TOP);
+  } else {
+    SetWindowStyleFlag(style & ~wxSTAY_ON_TOP);
+  }
+}
+
+void CBaseTemplateDlg::PlayStartupSound() {
+  const Settings& s = parts_.settings;
+  if (parts_.sound == nullptr || !s.PlaySoundOnStart2 || s.SoundFile.empty()) return;
+  parts_.sound->PlayAsync(MakeAbsolutePath(GetModuleDirectory(), s.SoundFile));
+}
+
+void CBaseTemplateDlg::LayOutControls() {
+  const wxSize client = GetClientSize();
+  tickerPlaceholder_->SetSize(ToWx(TickerArea({client.x, client.y})));
+  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) MoveControl(id, FixedButtonRect(id));
+}
+
+void CBaseTemplateDlg::ApplyHighDpiRule() {
+  const wxSize ppi = wxGetDisplayPPI();
+  const auto layout = HighDpiRule(ppi.x, ppi.y, SkinSize());
+  if (!layout) return;
+  MoveControl(ID_DISPLAY, layout->displayPanel);
+  ResizeWindow(layout->windowSize);
+}
+
+void CBaseTemplateDlg::ConfigureAndStartTicker() {
+  // Control held at start-up: no ticker at all.
+  if (parts_.ticker == nullptr || parts_.desktop.IsControlDown()) return;
+  parts_.ticker->Configure(ID_TICKER_PLACEHOLDER, parts_.tickerFeedUrl, kTickerTags, Rgb(255, 255, 255),
+                           Rgb(255, 0, 0));
+  StartTicker(this, *parts_.ticker, parts_.tickerDownloader);
+}
+
+void CBaseTemplateDlg::SetMainMenuBar(wxMenuBar* menuBar) {
+  const wxSize client = GetClientSize();
+  SetMenuBar(menuBar);
+  SetFixedClientSize(client);
+}
+
+void CBaseTemplateDlg::SetTrayIcon(std::unique_ptr<TrayIcon> tray) { tray_ = std::move(tray); }
+
+void CBaseTemplateDlg::OnButton(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case ID_AUTOPLAY: controller_.ToggleAutoPlay(); break;
+    case ID_SHOW_HINT: controller_.OnShowHint(); break;
+    case ID_PLAY_HINT: controller_.OnPlayHint(); break;
+    case ID_COLLAPSE: controller_.OnCollapse(); break;
+    default: event.Skip();
+  }
+}
+
+void CBaseTemplateDlg::OnClose(wxCloseEvent&) {
+  if (tray_) tray_->Remove();
+  Destroy();
+}
+
+// ControllerView
+
+void CBaseTemplateDlg::SetStatusText(int pane, const std::string& text) {
+  CSkinDialog::SetStatusText(pane, text, true);
+}
+
+void CBaseTemplateDlg::OnAutoPlayChanged(bool on) { CSkinDialog::OnAutoPlayChanged(on); }
+
+void CBaseTemplateDlg::OnExpandedChanged(bool expanded) { CSkinDialog::OnExpandedChanged(expanded); }
+
+void CBaseTemplateDlg::SetSignature(const std::string& signature) {
+  if (display_) display_->SetSignature(signature);
+}
+
+void CBaseTemplateDlg::ShowActions(const ActionList& actions) {
+  if (display_) display_->ShowActions(actions, clickPoint.Load());
+}
+
+void CBaseTemplateDlg::HideToTray() {
+  Hide();
+  if (tray_) tray_->Add();
+}
+
+bool CBaseTemplateDlg::IsReportDialogOpen() {
+  Desktop& desktop = parts_.desktop;
+  for (WindowId w : desktop.TopLevelWindows()) {
+    if (desktop.ClassName(w) == "libBRDlg" && desktop.Title(w) == "Send Bug Report") return true;
+  }
+  return false;
+}
+
+bool CBaseTemplateDlg::IsAutoPlayButtonAt(Point screen) {
+  return wxFindWindowAtPoint(wxPoint(screen.x, screen.y)) == &AutoPlayButton();
+}
+
+WindowRect CBaseTemplateDlg::WindowRectangle() { return FromWx(GetScreenRect()); }
+
+void CBaseTemplateDlg::ResizeWindow(Size outer) {
+  SetFixedSize(wxSize(outer.width, outer.height));
+  Refresh();
+}
+
+WindowRect CBaseTemplateDlg::ControlRect(int id) {
+  wxWindow* control = FindWindow(id);
+  return control ? FromWx(control->GetRect()) : WindowRect{};
+}
+
+void CBaseTemplateDlg::MoveControl(int id, const WindowRect& client) {
+  wxWindow* control = FindWindow(id);
+  if (control == nullptr) return;
+  control->SetSize(ToWx(client));
+  control->Refresh();
+}
+
+void CBaseTemplateDlg::ShowControl(int id, bool show) {
+  if (wxWindow* control = FindWindow(id)) control->Show(show);
+}
+
+void CBaseTemplateDlg::EnableControl(int id, bool enable) {
+  if (wxWindow* control = FindWindow(id)) control->Enable(enable);
+}
+
+void CBaseTemplateDlg::SetControlText(int id, const std::string& text) {
+  if (wxWindow* control = FindWindow(id)) control->SetLabel(wxString::FromUTF8(text));
+}
+
+}  // namespace karvelo

@@ -1,0 +1,130 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/icon.h>
+#include <wx/menu.h>
+
+#include "app/controller_view.h"
+#include "app/play_controller.h"
+#include "app/wx_timer_host_wx.h"
+#include "ui/skin_dialog_wx.h"
+#include "ui/velko_display_wx.h"
+
+namespace karvelo {
+
+class Clock;
+class DecisionEngine;
+class Desktop;
+class Downloader;
+class DisplayPictures;
+class GameReader;
+class Random;
+class Sound;
+class StatusBarTicker;
+struct Settings;
+
+// What the main window works with; everything outlives the window.
+struct MainWindowParts {
+  Desktop& desktop;
+  Clock& clock;
+  Random& random;
+  GameReader& game;
+  DecisionEngine& engine;
+  Settings& settings;
+  Sound* sound = nullptr;  // none: no start-up sound
+  // The screen reader's control snapshots and card picture, when it keeps them.
+  const DisplayPictures* pictures = nullptr;
+  // The news ticker and where its feed comes from; no ticker without one.
+  StatusBarTicker* ticker = nullptr;
+  std::string tickerFeedUrl{};
+  std::shared_ptr<Downloader> tickerDownloader{};
+};
+
+// The notification-area icon, supplied by the tray code.
+class TrayIcon {
+ public:
+  virtual ~TrayIcon() = default;
+  virtual void Add() = 0;
+  // Safe to call when the icon is not shown.
+  virtual void Remove() = 0;
+};
+
+// The main window: the skinned dialog with the display panel, driven by the
+// play controller through its timers and the four buttons. It lives for the
+// whole run; closing it ends the program.
+class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
+ public:
+  static constexpr const char* kTitle = "Karvelo 3.1 - Zarn version";
+  // The ticker's tag list, in this order.
+  static const std::vector<std::string> kTickerTags;
+
+  explicit CBaseTemplateDlg(const MainWindowParts& parts);
+  ~CBaseTemplateDlg() override;
+
+  // The initialisation in its fixed order; the window always opens. Call once,
+  // then show the window.
+  bool OnInitDialog();
+
+  // Hooks for the menus and the tray: the menu bar is placed above the client
+  // area, which keeps its size; the tray icon is added when the window hides
+  // to the tray and removed when it closes.
+  void SetMainMenuBar(wxMenuBar* menuBar);
+  void SetTrayIcon(std::unique_ptr<TrayIcon> tray);
+  // Topmost when AlwaysOnTop is set, explicitly not topmost otherwise; raised
+  // when set. Position and size are kept.
+  void ApplyAlwaysOnTop();
+
+  // The 16 x 16 icons of the options dialog's sound buttons (resources 133
+  // and 134).
+  const wxIcon& PlaySoundIcon() const { return playSoundIcon_; }
+  const wxIcon& ChooseSoundIcon() const { return chooseSoundIcon_; }
+
+  PlayController& controller() { return controller_; }
+  VelkoDisplay& display() { return *display_; }
+
+  // ControllerView
+  using CSkinDialog::SetStatusText;
+  void SetStatusText(int pane, const std::string& text) override;
+  void OnAutoPlayChanged(bool on) override;
+  void SetSignature(const std::string& signature) override;
+  void ShowActions(const ActionList& actions) override;
+  void HideToTray() override;
+  bool IsReportDialogOpen() override;
+  bool IsAutoPlayButtonAt(Point screen) override;
+  bool IsExpanded() override { return CSkinDialog::IsExpanded(); }
+  WindowRect WindowRectangle() override;
+  void ResizeWindow(Size outer) override;
+  WindowRect ControlRect(int id) override;
+  void MoveControl(int id, const WindowRect& client) override;
+  void ShowControl(int id, bool show) override;
+  void EnableControl(int id, bool enable) override;
+  void SetControlText(int id, const std::string& text) override;
+  void SetCollapseOffset(int pixels) override { CSkinDialog::SetCollapseOffset(pixels); }
+  void OnExpandedChanged(bool expanded) override;
+
+ private:
+  // Initialisation steps with more than one line.
+  void SetMainIcons();
+  void LoadOptionIcons();
+  void PlayStartupSound();
+  void LayOutControls();
+  void ApplyHighDpiRule();
+  void ConfigureAndStartTicker();
+
+  void OnButton(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
+
+  MainWindowParts parts_;
+  WxTimerHost timers_;
+  PlayController controller_;
+  VelkoDisplay* display_;
+  wxWindow* tickerPlaceholder_;
+  wxIcon mainIcon_;
+  wxIcon playSoundIcon_;
+  wxIcon chooseSoundIcon_;
+  std::unique_ptr<TrayIcon> tray_;
+};
+
+}  // namespace karvelo

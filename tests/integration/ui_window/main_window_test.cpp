@@ -1,0 +1,340 @@
+// The real main window on a private X display: skin, buttons and panes as
+// drawn pixels, and the button pictures following the pointer, auto-play and
+// the collapsed view. Input goes through XTest, pixels come back from the
+// screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "app/base_template_dlg_wx.h"
+#include "app/control_ids.h"
+#include "app/decision_engine.h"
+#include "app/game_reader.h"
+#include "engine/engine_state.h"
+#include "platform/posix/process_random.h"
+#include "platform/posix/system_clock.h"
+#include "screen/png_io.h"
+#include "settings/settings.h"
+#include "practice/cpp/art.h"
+#include "practice/cpp/table.h"
+#include "screen/bitmap_region.h"
+#include "ui/bitmap_btn_wx.h"
+#include "ui/button_pictures.h"
+#include "ui/display_pictures.h"
+#include "ui/main_window_layout.h"
+#include "window_test_support.h"
+
+namespace karvelo {
+namespace {
+
+using std::chrono::milliseconds;
+using namespace test;
+
+class WxEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static char name[] = "ui_window_tests";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    wxApp::SetInstance(new wxApp);
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+  }
+  void TearDown() override { wxEntryCleanup(); }
+};
+const auto* const kWx = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+// A game that is always on screen in its betting-free middle: the area is
+// located and every reading is blank. With advice on, every decision is a
+// click at the engine's click point.
+class GameInReach final : public GameReader, public DecisionEngine {
+ public:
+  bool advice = false;
+
+  bool HasWindow() override { return true; }
+  bool IsReady() override { return true; }
+  bool LocateGameArea() override { return true; }
+  std::string ReadSignature() override { return std::string(20, '.'); }
+  bool IsGameForeground() override { return true; }
+  void BringGameToFront() override {}
+  bool ZoomResetPending() override { return false; }
+  bool AnchorInLeftThird() override { return false; }
+  int32_t ReadTokens() override { return 1000; }
+  void PlayActions(const ActionList&, const PlayState&) override {}
+  bool IsPrimaryButtonDown() override { return false; }
+  Point CursorPos() override { return {}; }
+  void SetCursorPos(Point) override {}
+  ActionList Decide(const std::string&) override { return advice ? ActionList{ACTION_CLICK} : ActionList{}; }
+  bool IsBusy() override { return false; }
+  bool HasClickPoint() override { return advice; }
+};
+
+// The practice table's card area after a deal, as the screen reader keeps it.
+class DealtCards final : public DisplayPictures {
+ public:
+  DealtCards() {
+    const auto art = practice::LoadArt();
+    if (!art) return;
+    practice::Table table(*art, "a", 7);
+    anchor = table.Anchor();
+    table.Click({anchor.x - 52, anchor.y + 197});  // DEAL
+    area = {anchor.x - 383, anchor.y + 24, anchor.x - 8, anchor.y + 210};
+    picture = CopyBitmapRegion(table.Render(), area);
+  }
+  const Bitmap* ControlSnapshot(int) const override { return nullptr; }
+  const Bitmap* CardPicture() const override { return &picture; }
+  Rect CardPictureRect() const override { return area; }
+
+  Point anchor;
+  Rect area;
+  Bitmap picture;
+};
+
+constexpr int kFold = 232;
+constexpr Point kBetweenButtons{113, 250};  // skin between the two button columns
+
+struct ButtonFaceCase {
+  int id;
+  int picture;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(desktop_.Available());
+    window_ = new CBaseTemplateDlg(MainWindowParts{.desktop = desktop_,
+                                                   .clock = clock_,
+                                                   .random = random_,
+                                                   .game = game_,
+                                                   .engine = game_,
+                                                   .settings = settings_});
+    window_->OnInitDialog();
+    window_->Show();
+    ParkPointer();
+    ASSERT_TRUE(PumpUntil([&] { return window_->PaneText(0) == "Monitoring game..." && SkinShown(); },
+                          milliseconds(5000)));
+  }
+
+  void TearDown() override {
+    window_->Close(true);
+    Pump(milliseconds(100));
+  }
+
+  // The pointer rests on bare skin between the button columns.
+  void ParkPointer() {
+    const int rowsHidden = window_->IsExpanded() ? 0 : kFold;
+    MovePointer(desktop_, window_, {kBetweenButtons.x, kBetweenButtons.y - rowsHidden});
+    Pump(milliseconds(150));
+  }
+
+  void Click(CBitmapBtn& button) {
+    const wxRect r = button.GetRect();
+    MovePointer(desktop_, window_, {r.x + r.width / 2, r.y + r.height / 2});
+    Pump(milliseconds(150));
+    PressPrimary(desktop_, true);
+    Pump(milliseconds(150));
+    PressPrimary(desktop_, false);
+    Pump(milliseconds(150));
+  }
+
+  bool SkinShown() {
+    const Bitmap shot = CaptureClient(desktop_, window_);
+    const Bitmap skin = Picture(kSkinPicture);
+    return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
+  }
+
+  // The skin (from row 0, or from the fold while collapsed) with the given
+  // pictures on the four buttons, at the buttons' current places.
+  Bitmap ExpectedClient(const std::vector<ButtonFaceCase>& faces) {
+    const wxSize client = window_->GetClientSize();
+    Bitmap expected(client.x, client.y);
+    Compose(expected, Picture(kSkinPicture), {0, 0}, window_->IsExpanded() ? 0 : kFold);
+    for (const ButtonFaceCase& f : faces) {
+      const wxRect r = window_->FindWindow(f.id)->GetRect();
+      Compose(expected, Picture(f.picture), {r.x, r.y});
+    }
+    return expected;
+  }
+
+  // Panes whose texts are set: drawn over the skin.
+  std::vector<WindowRect> TextPanes() {
+    const auto& panes = window_->PaneRects();
+    return {panes[0], panes[2], panes[3], panes[4]};
+  }
+
+  int ButtonDifferences(int id, int picture) {
+    const Bitmap shot = CaptureClient(desktop_, window_);
+    const wxRect r = window_->FindWindow(id)->GetRect();
+    Bitmap expected = shot;
+    Compose(expected, Picture(picture), {r.x, r.y});
+    return CountDifferences(shot, expected);
+  }
+
+  void ExpectFaces(const std::vector<ButtonFaceCase>& faces, const std::string& when) {
+    for (const ButtonFaceCase& f : faces) {
+      EXPECT_EQ(ButtonDifferences(f.id, f.picture), 0) << when << ": button " << f.id << " picture " << f.picture;
+    }
+  }
+
+  // With KARVELO_DOCS_DIR set, the window with its frame goes there as a PNG.
+  void SaveForDocs(const std::string& name) {
+    const char* dir = std::getenv("KARVELO_DOCS_DIR");
+    if (dir == nullptr) return;
+    ASSERT_TRUE(WritePngFile(std::string(dir) + "/" + name, CaptureFrame(desktop_, window_)));
+  }
+
+  X11Desktop desktop_;
+  SystemClock clock_;
+  ProcessRandom random_;
+  GameInReach game_;
+  DealtCards cards_;
+  Settings settings_;
+  CBaseTemplateDlg* window_ = nullptr;
+};
+
+const std::vector<ButtonFaceCase> kAllNormal{
+    {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 147}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 138}};
+
+TEST_F(MainWindowTest, OpensWithItsSkinButtonsAndPanes) {
+  EXPECT_EQ(window_->GetTitle(), "Karvelo 3.1 - Zarn version");
+  EXPECT_EQ(window_->GetClientSize(), wxSize(227, 328));
+  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) {
+    const WindowRect r = FixedButtonRect(id);
+    EXPECT_EQ(window_->FindWindow(id)->GetRect(), wxRect(r.left, r.top, r.width(), r.height())) << id;
+  }
+  EXPECT_EQ(window_->PaneText(2), "Games: 0");
+  EXPECT_EQ(window_->PaneText(3), "Best: 0");
+  EXPECT_EQ(window_->PaneText(4), "Tokens: 0");
+
+  const Bitmap shot = CaptureClient(desktop_, window_);
+  // Everything but the texts is skin and button pictures; the display panel
+  // shows the skin under it while no picture has been read.
+  EXPECT_EQ(CountDifferences(shot, ExpectedClient(kAllNormal), TextPanes()), 0);
+  for (const WindowRect& pane : TextPanes()) EXPECT_GT(DarkPixels(shot, pane), 10);
+  SaveForDocs("assistant.png");
+}
+
+TEST_F(MainWindowTest, ButtonLightsUnderThePointerAndShowsThePress) {
+  CBitmapBtn& showHint = window_->ShowHintButton();
+  const wxRect r = showHint.GetRect();
+  MovePointer(desktop_, window_, {r.x + 20, r.y + 15});
+  ASSERT_TRUE(PumpUntil([&] { return showHint.Face() == ButtonFace::Hot; }, milliseconds(2000)));
+  Pump(milliseconds(100));
+  ExpectFaces({{ID_SHOW_HINT, 148}, {ID_PLAY_HINT, 144}}, "hover");
+
+  PressPrimary(desktop_, true);
+  ASSERT_TRUE(PumpUntil([&] { return showHint.Face() == ButtonFace::Pressed; }, milliseconds(2000)));
+  Pump(milliseconds(100));
+  ExpectFaces({{ID_SHOW_HINT, 149}}, "pressed");
+
+  PressPrimary(desktop_, false);
+  Pump(milliseconds(150));
+  ExpectFaces({{ID_SHOW_HINT, 148}}, "released over it");
+
+  ParkPointer();
+  ExpectFaces({{ID_SHOW_HINT, 147}}, "pointer gone");
+  EXPECT_FALSE(window_->IsAutoPlayButtonAt({0, 0}));
+  const wxRect autoPlay = window_->AutoPlayButton().GetScreenRect();
+  EXPECT_TRUE(window_->IsAutoPlayButtonAt({autoPlay.x + 5, autoPlay.y + 5}));
+}
+
+TEST_F(MainWindowTest, AutoPlayShowsStopAndDisablesTheHintButtons) {
+  Click(window_->AutoPlayButton());
+  ASSERT_TRUE(window_->controller().state().autoPlayOn);
+  ParkPointer();
+  ExpectFaces({{ID_AUTOPLAY, 153}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 162}, {ID_COLLAPSE, 138}}, "auto-play on");
+  SaveForDocs("assistant-autoplay.png");
+
+  Click(window_->AutoPlayButton());
+  ASSERT_FALSE(window_->controller().state().autoPlayOn);
+  ParkPointer();
+  ExpectFaces(kAllNormal, "auto-play off");
+}
+
+TEST_F(MainWindowTest, CollapseThenExpandReturnsEveryControlToTheSamePixels) {
+  const wxRect frameBefore = window_->GetScreenRect();
+  const Bitmap before = CaptureClient(desktop_, window_);
+
+  Click(window_->CollapseButton());
+  ASSERT_TRUE(PumpUntil([&] { return window_->GetClientSize().y == 328 - kFold; }, milliseconds(3000)));
+  ASSERT_FALSE(window_->IsExpanded());
+  ParkPointer();
+  const std::vector<ButtonFaceCase> collapsed{
+      {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 141}};
+  const Bitmap folded = CaptureClient(desktop_, window_);
+  EXPECT_EQ(CountDifferences(folded, ExpectedClient(collapsed), {window_->PaneRects()[0]}), 0);
+  EXPECT_FALSE(window_->display().IsShown());
+  EXPECT_EQ(window_->CollapseButton().GetLabel(), "Expand");
+  SaveForDocs("assistant-collapsed.png");
+
+  Click(window_->CollapseButton());
+  ASSERT_TRUE(PumpUntil([&] { return window_->GetClientSize().y == 328; }, milliseconds(3000)));
+  ParkPointer();
+  EXPECT_TRUE(window_->IsExpanded());
+  EXPECT_EQ(window_->GetScreenRect(), frameBefore);
+  EXPECT_EQ(CountDifferences(CaptureClient(desktop_, window_), before), 0);
+}
+
+}  // namespace
+}  // namespace karvelo
+
+namespace karvelo {
+namespace {
+
+// Counts the pixels of the mark's bright red inside its 23 x 23 box.
+int MarkPixels(const Bitmap& shot, Point corner) {
+  int red = 0;
+  for (int y = corner.y; y < corner.y + 23; ++y) {
+    for (int x = corner.x; x < corner.x + 23; ++x) {
+      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height && (shot.at(x, y) & 0xFFFFFF) == 0xFF2020) ++red;
+    }
+  }
+  return red;
+}
+
+TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
+  ASSERT_FALSE(cards_.picture.empty());
+  const Point click{cards_.anchor.x - 373 + 75 * 2, cards_.anchor.y + 38};  // third card
+  clickPoint.Store(click);
+  game_.advice = true;
+  window_->display().SetPictures(&cards_);
+  // 376 x 187 shrunk to 210 x 160 at (1, 6): the tip lands at (90, 17) in the
+  // panel, whose corner sits at (8, 11) in the client area.
+  const Point markCorner{8 + 90 - 12, 11 + 17 - 12};
+
+  // The card picture fills the box at (9, 17): most of it is no longer the skin.
+  const Bitmap skin = Picture(kSkinPicture);
+  auto cardsShown = [&](const Bitmap& shot) {
+    int changed = 0;
+    for (int y = 17; y < 17 + 160; ++y) {
+      for (int x = 9; x < 9 + 210; ++x) changed += (shot.at(x, y) & 0xFFFFFF) != (skin.at(x, y) & 0xFFFFFF);
+    }
+    return changed > 210 * 160 / 4;
+  };
+  Bitmap shown, hidden;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        const Bitmap shot = CaptureClient(desktop_, window_);
+        if (cardsShown(shot)) (MarkPixels(shot, markCorner) > 20 ? shown : hidden) = shot;
+        return !shown.empty() && !hidden.empty();
+      },
+      milliseconds(5000)));
+
+  // White is transparent: the mark's box corners show the card picture.
+  EXPECT_EQ(shown.at(markCorner.x, markCorner.y), hidden.at(markCorner.x, markCorner.y));
+  // Below the card box the panel shows the skin under it.
+  for (int y = 17 + 160; y < 11 + 177; ++y) {
+    for (int x = 8; x < 8 + 212; ++x) ASSERT_EQ(hidden.at(x, y) & 0xFFFFFF, skin.at(x, y) & 0xFFFFFF) << x << "," << y;
+  }
+  ParkPointer();
+  ASSERT_TRUE(PumpUntil([&] { return MarkPixels(CaptureClient(desktop_, window_), markCorner) > 20; },
+                        milliseconds(3000)));
+  SaveForDocs("assistant-hint.png");
+}
+
+}  // namespace
+}  // namespace karvelo
