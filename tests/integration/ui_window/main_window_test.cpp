@@ -18,7 +18,9 @@
 #include "platform/posix/process_random.h"
 #include "platform/posix/system_clock.h"
 #include "screen/png_io.h"
+#include "platform/downloader.h"
 #include "settings/settings.h"
+#include "ticker/status_bar_ticker.h"
 #include "practice/cpp/art.h"
 #include "practice/cpp/table.h"
 #include "screen/bitmap_region.h"
@@ -94,6 +96,21 @@ class DealtCards final : public DisplayPictures {
   Bitmap picture;
 };
 
+// A network that answers nothing.
+class Offline final : public Downloader {
+ public:
+  DownloadResult Get(const std::string&, size_t) override { return {false, 0, "", "offline"}; }
+};
+
+class RecordingTray final : public TrayIcon {
+ public:
+  void Add() override { ++added; }
+  void Remove() override { ++removed; }
+  int added = 0;
+  int removed = 0;
+};
+
+constexpr const char* kFeedUrl = "https://127.0.0.1:9/tickertext/ticker.txt";
 constexpr int kFold = 232;
 constexpr Point kBetweenButtons{113, 250};  // skin between the two button columns
 
@@ -104,24 +121,29 @@ struct ButtonFaceCase {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { OpenWindow(nullptr); }
+
+  void TearDown() override {
+    if (window_ != nullptr) window_->Close(true);
+    Pump(milliseconds(100));
+  }
+
+  void OpenWindow(StatusBarTicker* ticker) {
     ASSERT_TRUE(desktop_.Available());
     window_ = new CBaseTemplateDlg(MainWindowParts{.desktop = desktop_,
                                                    .clock = clock_,
                                                    .random = random_,
                                                    .game = game_,
                                                    .engine = game_,
-                                                   .settings = settings_});
+                                                   .settings = settings_,
+                                                   .ticker = ticker,
+                                                   .tickerFeedUrl = kFeedUrl,
+                                                   .tickerDownloader = std::make_shared<Offline>()});
     window_->OnInitDialog();
     window_->Show();
     ParkPointer();
     ASSERT_TRUE(PumpUntil([&] { return window_->PaneText(0) == "Monitoring game..." && SkinShown(); },
                           milliseconds(5000)));
-  }
-
-  void TearDown() override {
-    window_->Close(true);
-    Pump(milliseconds(100));
   }
 
   // The pointer rests on bare skin between the button columns.
@@ -206,6 +228,7 @@ TEST_F(MainWindowTest, OpensWithItsSkinButtonsAndPanes) {
     const WindowRect r = FixedButtonRect(id);
     EXPECT_EQ(window_->FindWindow(id)->GetRect(), wxRect(r.left, r.top, r.width(), r.height())) << id;
   }
+  EXPECT_TRUE(window_->HasFlag(wxSTAY_ON_TOP));  // AlwaysOnTop by default
   EXPECT_EQ(window_->PaneText(2), "Games: 0");
   EXPECT_EQ(window_->PaneText(3), "Best: 0");
   EXPECT_EQ(window_->PaneText(4), "Tokens: 0");
@@ -334,6 +357,53 @@ TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
   ASSERT_TRUE(PumpUntil([&] { return MarkPixels(CaptureClient(desktop_, window_), markCorner) > 20; },
                         milliseconds(3000)));
   SaveForDocs("assistant-hint.png");
+}
+
+}  // namespace
+}  // namespace karvelo
+
+namespace karvelo {
+namespace {
+
+TEST_F(MainWindowTest, HidingToTheTrayAddsTheIconAndClosingRemovesIt) {
+  auto owned = std::make_unique<RecordingTray>();
+  RecordingTray& tray = *owned;
+  window_->SetTrayIcon(std::move(owned));
+  window_->HideToTray();
+  EXPECT_FALSE(window_->IsShown());
+  EXPECT_EQ(tray.added, 1);
+  EXPECT_EQ(tray.removed, 0);
+  window_->Close();
+  EXPECT_EQ(tray.removed, 1);  // before the window goes
+  window_ = nullptr;
+}
+
+class TickerStartTest : public MainWindowTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(TickerStartTest, TickerTakesThePlaceholderUnlessControlIsHeldAtStart) {
+  StatusBarTicker ticker;
+  OpenWindow(&ticker);
+  EXPECT_EQ(ticker.statusControlId(), ID_TICKER_PLACEHOLDER);
+  EXPECT_EQ(ticker.feedUrl(), kFeedUrl);
+  EXPECT_EQ(ticker.tags(), (std::vector<std::string>{"ALL", "JACKSORBETTERPOKER", "CASINO", "ZARN"}));
+  EXPECT_EQ(ticker.textColour(), Rgb(255, 255, 255));
+  EXPECT_EQ(ticker.backColour(), Rgb(255, 0, 0));
+  const wxRect placeholder = window_->FindWindow(ID_TICKER_PLACEHOLDER)->GetRect();
+  EXPECT_EQ(placeholder, wxRect(227 - 75, 328 - 17, 71, 14));
+}
+
+TEST_F(TickerStartTest, ControlHeldAtStartMeansNoTicker) {
+  desktop_.KeyEvent(Key::Control, true);
+  Pump(milliseconds(50));
+  StatusBarTicker ticker;
+  OpenWindow(&ticker);
+  desktop_.KeyEvent(Key::Control, false);
+  EXPECT_EQ(ticker.statusControlId(), 0);
+  EXPECT_EQ(ticker.PollFeed(), StatusBarTicker::FeedState::NotStarted);
+  EXPECT_EQ(window_->PaneText(2), "Games: 0");  // everything else as usual
 }
 
 }  // namespace
