@@ -10,36 +10,31 @@ namespace karvelo {
 namespace {
 
 struct PathCase {
+  std::string (*resolve)(std::string_view, std::string_view);
   const char* base;
   const char* file;
   const char* expected;
 };
 
-class PosixPath : public testing::TestWithParam<PathCase> {};
+class ResolvePath : public testing::TestWithParam<PathCase> {};
 
-TEST_P(PosixPath, ResolvesAgainstTheBase) {
-  EXPECT_EQ(MakeAbsolutePath(GetParam().base, GetParam().file), GetParam().expected);
+TEST_P(ResolvePath, AgainstTheBaseUnlessTheFileIsAbsolute) {
+  EXPECT_EQ(GetParam().resolve(GetParam().base, GetParam().file), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PosixPath,
-    testing::Values(PathCase{"/opt/karvelo", "Trenmor.wav", "/opt/karvelo/Trenmor.wav"},
-                    PathCase{"/opt//karvelo/", "sounds/start.wav", "/opt/karvelo/sounds/start.wav"},
-                    PathCase{"/opt/karvelo", "/usr/share/sounds/x.wav", "/usr/share/sounds/x.wav"},
-                    PathCase{"", "x.wav", "/x.wav"}));
-
-class WindowsPath : public testing::TestWithParam<PathCase> {};
-
-TEST_P(WindowsPath, ResolvesAgainstTheBaseUnlessTheFileHasADrive) {
-  EXPECT_EQ(MakeAbsolutePathWindows(GetParam().base, GetParam().file), GetParam().expected);
-}
+constexpr auto Posix = MakeAbsolutePath;
+constexpr auto Windows = MakeAbsolutePathWindows;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowsPath,
-    testing::Values(PathCase{"C:/Games/app", "sounds\\start.wav", "C:\\Games\\app\\sounds\\start.wav"},
-                    PathCase{"C:/Games/app", "D:\\x.wav", "D:\\x.wav"},
-                    PathCase{"C:\\Games\\\\app\\", "a/b.wav", "C:\\Games\\app\\a/b.wav"},
-                    PathCase{"C:\\Games", "", "C:\\Games\\"}));
+    Cases, ResolvePath,
+    testing::Values(PathCase{Posix, "/opt/karvelo", "Trenmor.wav", "/opt/karvelo/Trenmor.wav"},
+                    PathCase{Posix, "/opt//karvelo/", "sounds/start.wav", "/opt/karvelo/sounds/start.wav"},
+                    PathCase{Posix, "/opt/karvelo", "/usr/share/sounds/x.wav", "/usr/share/sounds/x.wav"},
+                    PathCase{Posix, "", "x.wav", "/x.wav"},
+                    PathCase{Windows, "C:/Games/app", "sounds\\start.wav", "C:\\Games\\app\\sounds\\start.wav"},
+                    PathCase{Windows, "C:/Games/app", "D:\\x.wav", "D:\\x.wav"},
+                    PathCase{Windows, "C:\\Games\\\\app\\", "a/b.wav", "C:\\Games\\app\\a/b.wav"},
+                    PathCase{Windows, "C:\\Games", "", "C:\\Games\\"}));
 
 struct LocationCase {
   bool writable;
