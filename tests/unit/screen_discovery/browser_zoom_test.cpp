@@ -30,6 +30,12 @@ class BrowserZoom : public testing::Test {
     w.rect = {0, 0, 1000, 800};
     return desktop.AddWindow(w);
   }
+  // A location chooses `w`, and another one runs `laterMs` afterwards.
+  void ChooseAndLocateLater(WindowDiscovery& d, WindowId w, uint32_t laterMs) {
+    d.ResetBrowserZoom(w, true);
+    clock.Advance(laterMs);
+    d.ResetBrowserZoom(w, false);
+  }
 
   FakeDesktop desktop;
   ManualClock clock{5000};
@@ -60,9 +66,7 @@ TEST_F(BrowserZoom, BrowserInFrontGetsCtrlZeroOnceAfterThreeSeconds) {
 TEST_F(BrowserZoom, NonBrowserClearsTheRequestWithoutKeys) {
   const WindowId editor = AddWindow("Gedit");
   desktop.SetForeground(editor);
-  discovery.ResetBrowserZoom(editor, true);
-  clock.Advance(3000);
-  discovery.ResetBrowserZoom(editor, false);
+  ChooseAndLocateLater(discovery, editor, 3000);
   EXPECT_FALSE(discovery.zoomResetPending());
   EXPECT_TRUE(desktop.Events().empty());
 }
@@ -72,9 +76,7 @@ TEST_F(BrowserZoom, BackgroundBrowserWaitsForTheFrontAndCountsFromItsChoice) {
   const WindowId other = AddWindow("Gedit");
   desktop.SetForeground(other);
 
-  discovery.ResetBrowserZoom(browser, true);
-  clock.Advance(10000);
-  discovery.ResetBrowserZoom(browser, false);
+  ChooseAndLocateLater(discovery, browser, 10000);
   EXPECT_TRUE(desktop.Events().empty());
   EXPECT_TRUE(discovery.zoomResetPending());
 
@@ -89,9 +91,7 @@ TEST_F(BrowserZoom, ChoosingAnotherWindowRestartsTheDelay) {
   desktop.SetForeground(second);
   discovery.ResetBrowserZoom(first, true);
   clock.Advance(2000);
-  discovery.ResetBrowserZoom(second, true);
-  clock.Advance(2000);
-  discovery.ResetBrowserZoom(second, false);
+  ChooseAndLocateLater(discovery, second, 2000);
   EXPECT_TRUE(desktop.Events().empty());
   clock.Advance(1000);
   discovery.ResetBrowserZoom(second, false);
@@ -102,9 +102,7 @@ TEST_F(BrowserZoom, DelayIsMeasuredAcrossTheTickWrap) {
   clock.SetTick(0xFFFFFFFFu - 1000);
   const WindowId browser = AddWindow("Chromium");
   desktop.SetForeground(browser);
-  discovery.ResetBrowserZoom(browser, true);
-  clock.Advance(3000);
-  discovery.ResetBrowserZoom(browser, false);
+  ChooseAndLocateLater(discovery, browser, 3000);
   EXPECT_EQ(desktop.Events(), CtrlZero());
 }
 
@@ -146,9 +144,7 @@ TEST_F(BrowserZoom, ApplicationFrameWithoutEdgeNeverGetsCtrlZero) {
   WindowDiscovery windows(desktop, clock, WindowsBrowserRules());
   const WindowId frame = AddWindow("ApplicationFrameWindow");
   desktop.SetForeground(frame);
-  windows.ResetBrowserZoom(frame, true);
-  clock.Advance(3000);
-  windows.ResetBrowserZoom(frame, false);
+  ChooseAndLocateLater(windows, frame, 3000);
   EXPECT_FALSE(windows.zoomResetPending());
   EXPECT_TRUE(desktop.Events().empty());
 }
