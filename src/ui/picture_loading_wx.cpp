@@ -1,5 +1,8 @@
 #include "ui/picture_loading_wx.h"
 
+#include <algorithm>
+
+#include <wx/dcmemory.h>
 #include <wx/mstream.h>
 
 #include "platform/resources.h"
@@ -30,6 +33,19 @@ wxImage ToImage(const Bitmap& bitmap) {
     rgb[3 * i + 2] = BlueOf(colour);
   }
   return image;
+}
+
+void DrawSkinArea(wxDC& dc, const wxBitmap& skin, wxPoint from, wxSize size) {
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.DrawRectangle(0, 0, size.x, size.y);
+  if (!skin.IsOk()) return;
+  const int width = std::min(size.x, skin.GetWidth() - from.x);
+  const int height = std::min(size.y, skin.GetHeight() - from.y);
+  if (width <= 0 || height <= 0) return;
+  wxMemoryDC source;
+  source.SelectObjectAsSource(skin);
+  dc.Blit(0, 0, width, height, &source, from.x, from.y);
 }
 
 }  // namespace karvelo

@@ -1,9 +1,6 @@
 #include "ui/skin_dialog_wx.h"
 
-#include <algorithm>
-
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 
 #include "app/control_ids.h"
 #include "ui/bitmap_btn_wx.h"
@@ -110,17 +107,7 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
   const wxSize client = GetClientSize();
   const int firstRow = expanded_ ? 0 : collapseOffset_;
 
-  // Whatever the skin does not cover (a larger window, a missing picture) is black.
-  dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.SetBrush(*wxBLACK_BRUSH);
-  dc.DrawRectangle(0, 0, client.x, client.y);
-  if (skin_.IsOk()) {
-    wxMemoryDC skin;
-    skin.SelectObjectAsSource(skin_);
-    const int width = std::min(client.x, skin_.GetWidth());
-    const int height = std::min(client.y, skin_.GetHeight() - firstRow);
-    if (width > 0 && height > 0) dc.Blit(0, 0, width, height, &skin, 0, firstRow);
-  }
+  DrawSkinArea(dc, skin_, wxPoint(0, firstRow), client);
 
   if (!statusFont_) {
     statusFont_ = wxFont(wxFontInfo(wxSize(0, kStatusFontPixels)).FaceName("Arial"));

@@ -1,7 +1,5 @@
 #include "ui/velko_display_wx.h"
 
-#include <wx/dcmemory.h>
-
 #include "settings/settings.h"
 #include "ui/buffer_dc_wx.h"
 #include "ui/button_pictures.h"
@@ -42,16 +40,7 @@ Rect VelkoDisplay::CardPictureRect() const { return pictures_ ? pictures_->CardP
 
 void VelkoDisplay::OnPaint(wxPaintEvent&) {
   CBufferDC dc(this);
-  const wxSize size = GetClientSize();
-  dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.SetBrush(*wxBLACK_BRUSH);
-  dc.DrawRectangle(0, 0, size.x, size.y);
-  if (background_.IsOk()) {
-    wxMemoryDC skin;
-    skin.SelectObjectAsSource(background_);
-    dc.Blit(0, 0, std::min(size.x, background_.GetWidth() - kPanelOnSkin.x),
-            std::min(size.y, background_.GetHeight() - kPanelOnSkin.y), &skin, kPanelOnSkin.x, kPanelOnSkin.y);
-  }
+  DrawSkinArea(dc, background_, wxPoint(kPanelOnSkin.x, kPanelOnSkin.y), GetClientSize());
 
   const DisplayPanelModel::PaintPlan plan = model_.Paint(settings_.AlwaysHint, CardPictureRect());
   if (!plan.showPictures) return;
