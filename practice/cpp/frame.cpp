@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include <algorithm>
+
 namespace karvelo::practice {
 
 namespace {
@@ -128,16 +130,18 @@ Bitmap RenderFrame(const Art& art, const std::string& look, const TableState& st
   Bitmap frame(art.layout.size.width, art.layout.size.height);
   const MaskedPicture& sheet = art.sheet;
   for (const Copy& c : FrameCopies(state, art.layout)) {
-    const Bitmap& source = c.source == Copy::Source::Table ? table->second : sheet.pixels;
-    for (int32_t y = 0; y < c.h; ++y) {
-      const int32_t sy = c.sy + y, dy = c.dy + y;
-      if (sy < 0 || sy >= source.height || dy < 0 || dy >= frame.height) continue;
-      for (int32_t x = 0; x < c.w; ++x) {
-        const int32_t sx = c.sx + x, dx = c.dx + x;
-        if (sx < 0 || sx >= source.width || dx < 0 || dx >= frame.width) continue;
-        const size_t index = static_cast<size_t>(sy) * source.width + sx;
-        if (c.source == Copy::Source::Sheet && !sheet.opaque[index]) continue;
-        frame.at(dx, dy) = source.pixels[index];
+    const bool fromSheet = c.source == Copy::Source::Sheet;
+    const Bitmap& source = fromSheet ? sheet.pixels : table->second;
+    // Clip the copy to both pictures once, then copy row by row.
+    const int32_t x0 = std::max({0, -c.sx, -c.dx});
+    const int32_t y0 = std::max({0, -c.sy, -c.dy});
+    const int32_t x1 = std::min({c.w, source.width - c.sx, frame.width - c.dx});
+    const int32_t y1 = std::min({c.h, source.height - c.sy, frame.height - c.dy});
+    for (int32_t y = y0; y < y1; ++y) {
+      const size_t from = static_cast<size_t>(c.sy + y) * source.width + c.sx;
+      const size_t to = static_cast<size_t>(c.dy + y) * frame.width + c.dx;
+      for (int32_t x = x0; x < x1; ++x) {
+        if (!fromSheet || sheet.opaque[from + x]) frame.pixels[to + x] = source.pixels[from + x];
       }
     }
   }

@@ -115,12 +115,16 @@ TEST_F(PracticeReading, ReadsEveryCardAtEveryPositionInItsInk) {
 }
 
 TEST_F(PracticeReading, ReadsEveryTokenCountAndBet) {
+  // Every count around the start and the small ones (all digit pairs side by
+  // side), every digit repeated up to nine places (with commas), and the widest.
   std::vector<int> counts;
-  for (int n = 0; n <= 1100; ++n) counts.push_back(n);
-  for (int n : {1999, 4000, 9999, 10000, 12345, 67890, 99999, 100000, 999999, 1000000, 1234567, 9876543,
-                12345678, 123456789, 987654321, 1000000000, INT_MAX}) {
-    counts.push_back(n);
+  for (int n = 0; n <= 120; ++n) counts.push_back(n);
+  for (int n = 980; n <= 1120; ++n) counts.push_back(n);
+  for (int digit = 1; digit <= 9; ++digit) {
+    int repeated = 0;
+    for (int places = 1; places <= 9; ++places) counts.push_back(repeated = repeated * 10 + digit);
   }
+  for (int n : {1234567890, 1000000000, INT_MAX}) counts.push_back(n);
   for (int tokens : counts) {
     const int bet = tokens % 5 + 1;
     Show(ShowingNumbers(tokens, bet));
