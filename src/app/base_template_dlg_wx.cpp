@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include <wx/display.h>
 #include <wx/gdicmn.h>
 
 #include "app/control_ids.h"
@@ -77,7 +76,8 @@ bool CBaseTemplateDlg::OnInitDialog() {
   mainWindowHandle = NativeWindowId(this);                                          // 12
   // 12 (tray record): the tray code supplies its icon through SetTrayIcon.
   LayOutControls();                                                                 // 13
-  ApplyHighDpiRule();                                                               // 14
+  const wxSize logicalPpi = wxGetDisplayPPI();
+  ApplyHighDpiRule(logicalPpi.x, logicalPpi.y);                                     // 14
   ConfigureAndStartTicker();                                                        // 15, 16
   controller_.Start();                                                              // 17
   return true;                                                                      // 18
@@ -114,9 +114,8 @@ void CBaseTemplateDlg::LayOutControls() {
   for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) MoveControl(id, FixedButtonRect(id));
 }
 
-void CBaseTemplateDlg::ApplyHighDpiRule() {
-  const wxSize ppi = wxGetDisplayPPI();
-  const auto layout = HighDpiRule(ppi.x, ppi.y, SkinSize());
+void CBaseTemplateDlg::ApplyHighDpiRule(int dpiX, int dpiY) {
+  const auto layout = HighDpiRule(dpiX, dpiY, SkinSize());
   if (!layout) return;
   MoveControl(ID_DISPLAY, layout->displayPanel);
   ResizeWindow(layout->windowSize);

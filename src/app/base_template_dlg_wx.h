@@ -76,6 +76,13 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   // when set. Position and size are kept.
   void ApplyAlwaysOnTop();
 
+  // Above 96 pixels per inch (the mean of the two logical resolutions) the
+  // window takes its size from the skin and the display panel a larger
+  // rectangle. The initialisation applies it with the toolkit's logical
+  // resolution, which follows the desktop's font scaling (Xft.dpi), not the
+  // monitor's physical size.
+  void ApplyHighDpiRule(int dpiX, int dpiY);
+
   // The 16 x 16 icons of the options dialog's sound buttons (resources 133
   // and 134).
   const wxIcon& PlaySoundIcon() const { return playSoundIcon_; }
@@ -110,7 +117,6 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   void LoadOptionIcons();
   void PlayStartupSound();
   void LayOutControls();
-  void ApplyHighDpiRule();
   void ConfigureAndStartTicker();
 
   void OnButton(wxCommandEvent& event);

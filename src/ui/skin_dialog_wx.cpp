@@ -57,7 +57,10 @@ void CSkinDialog::SetFixedSize(const wxSize& outer) {
   SetSizeHints(wxDefaultSize, wxDefaultSize);
   SetSize(outer);
   SetSizeHints(outer, outer);
+  if (!IsFramed()) outerSizeAwaitingFrame_ = outer;
 }
+
+bool CSkinDialog::IsFramed() const { return IsShownOnScreen() && GetSize() != GetClientSize(); }
 
 void CSkinDialog::SetFixedClientSize(const wxSize& client) {
   SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -99,6 +102,11 @@ void CSkinDialog::MeasureClient() {
 void CSkinDialog::OnSize(wxSizeEvent&) {
   // Not passed on: the frame's own handler would stretch a lone child over
   // the client area.
+  if (outerSizeAwaitingFrame_ && IsFramed()) {
+    const wxSize outer = *outerSizeAwaitingFrame_;
+    outerSizeAwaitingFrame_.reset();
+    SetFixedSize(outer);
+  }
   if (GetClientSize().y > 0) MeasureClient();
 }
 

@@ -47,7 +47,9 @@ class CSkinDialog : public wxFrame {
   Size SkinSize() const;
 
   // The window keeps the size it is given: the user cannot resize it, the
-  // program can. Outer size (frame included) or client size.
+  // program can. Outer size (frame included) or client size. Before the
+  // window manager has framed the window its frame is unknown: the outer size
+  // is then applied again once the frame is known.
   void SetFixedSize(const wxSize& outer);
   void SetFixedClientSize(const wxSize& client);
 
@@ -65,6 +67,8 @@ class CSkinDialog : public wxFrame {
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void MeasureClient();
+  // Shown, with the window manager's frame around it.
+  bool IsFramed() const;
   void RepaintAll();
 
   CBitmapBtn* autoPlay_;
@@ -78,6 +82,7 @@ class CSkinDialog : public wxFrame {
   wxSize client_;
   bool expanded_ = false;
   int collapseOffset_ = 0;
+  std::optional<wxSize> outerSizeAwaitingFrame_;
 };
 
 }  // namespace karvelo

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <wx/app.h>
@@ -128,7 +129,8 @@ class MainWindowTest : public ::testing::Test {
     Pump(milliseconds(100));
   }
 
-  void OpenWindow(StatusBarTicker* ticker) {
+  // `beforeShow` runs after the initialisation, before the window is shown.
+  void OpenWindow(StatusBarTicker* ticker, const std::function<void()>& beforeShow = [] {}) {
     ASSERT_TRUE(desktop_.Available());
     window_ = new CBaseTemplateDlg(MainWindowParts{.desktop = desktop_,
                                                    .clock = clock_,
@@ -140,6 +142,7 @@ class MainWindowTest : public ::testing::Test {
                                                    .tickerFeedUrl = kFeedUrl,
                                                    .tickerDownloader = std::make_shared<Offline>()});
     window_->OnInitDialog();
+    beforeShow();
     window_->Show();
     ParkPointer();
     ASSERT_TRUE(PumpUntil([&] { return window_->PaneText(0) == "Monitoring game..." && SkinShown(); },
@@ -378,12 +381,32 @@ TEST_F(MainWindowTest, HidingToTheTrayAddsTheIconAndClosingRemovesIt) {
   window_ = nullptr;
 }
 
-class TickerStartTest : public MainWindowTest {
+// Opens its windows itself.
+class WindowStartTest : public MainWindowTest {
  protected:
   void SetUp() override {}
 };
 
-TEST_F(TickerStartTest, TickerTakesThePlaceholderUnlessControlIsHeldAtStart) {
+TEST_F(WindowStartTest, HighResolutionSizesTheWindowFromTheSkin) {
+  struct Case { int dpi; wxSize outer; };  // outer 0 x 0: the template's size stays
+  for (const Case& c : {Case{96, {}}, Case{120, {233, 387}}, Case{144, {233, 396}}, Case{145, {233, 455}}}) {
+    OpenWindow(nullptr, [&] { window_->ApplyHighDpiRule(c.dpi, c.dpi); });
+    const wxRect display = window_->display().GetRect();
+    if (c.outer == wxSize()) {
+      EXPECT_EQ(window_->GetClientSize(), wxSize(227, 328)) << c.dpi;
+      EXPECT_EQ(display, wxRect(8, 11, 212, 177)) << c.dpi;
+    } else {
+      EXPECT_TRUE(PumpUntil([&] { return window_->GetSize() == c.outer; }, milliseconds(2000)))
+          << c.dpi << ": " << window_->GetSize().x << "x" << window_->GetSize().y;
+      EXPECT_EQ(display, wxRect(8, 11, 220, 180)) << c.dpi;
+    }
+    window_->Close(true);
+    window_ = nullptr;
+    Pump(milliseconds(100));
+  }
+}
+
+TEST_F(WindowStartTest, TickerTakesThePlaceholderUnlessControlIsHeldAtStart) {
   StatusBarTicker ticker;
   OpenWindow(&ticker);
   EXPECT_EQ(ticker.statusControlId(), ID_TICKER_PLACEHOLDER);
@@ -395,7 +418,7 @@ TEST_F(TickerStartTest, TickerTakesThePlaceholderUnlessControlIsHeldAtStart) {
   EXPECT_EQ(placeholder, wxRect(227 - 75, 328 - 17, 71, 14));
 }
 
-TEST_F(TickerStartTest, ControlHeldAtStartMeansNoTicker) {
+TEST_F(WindowStartTest, ControlHeldAtStartMeansNoTicker) {
   desktop_.KeyEvent(Key::Control, true);
   Pump(milliseconds(50));
   StatusBarTicker ticker;
