@@ -1,29 +1,34 @@
 #include "app/base_template_app_wx.h"
 
 #include "app/base_template_dlg_wx.h"
-#include "app/unwired_game.h"
+#include "app/engine_decisions.h"
+#include "app/game_screen_reader.h"
+#include "app/main_window_handle.h"
+#include "engine/engine.h"
 #include "platform/posix/curl_downloader.h"
 #include "platform/posix/process_random.h"
 #include "platform/posix/system_clock.h"
 #include "platform/x11/x11_desktop.h"
+#include "screen/game_screen.h"
+#include "screen/input_automation.h"
+#include "settings/config.h"
 #include "settings/settings.h"
 #include "ticker/status_bar_ticker.h"
+#include "ticker/ticker_feed_address.h"
 
 namespace karvelo {
-
-namespace {
-
-// The makers' ticker feed.
-constexpr const char* kTickerFeedUrl = "https://www.karvelo.net/tickertext/ticker.txt";
-
-}  // namespace
 
 // Everything the main window borrows, alive for the whole run.
 struct CBaseTemplateApp::Services {
   X11Desktop desktop;
   SystemClock clock;
   ProcessRandom random;
-  UnwiredGame game{desktop};
+  Engine engine{clock, random, settings};
+  EngineDecisions decisions{engine};
+  GameScreen screen{desktop, clock};
+  // Between two clicks the window goes on handling its events.
+  InputAutomation input{desktop, clock, random, [] { wxTheApp->Yield(true); }};
+  GameScreenReader reader{screen, input, desktop};
   StatusBarTicker ticker;
 };
 
@@ -36,15 +41,17 @@ bool CBaseTemplateApp::OnInit() {
   MainWindowParts parts{.desktop = s.desktop,
                         .clock = s.clock,
                         .random = s.random,
-                        .game = s.game,
-                        .engine = s.game,
+                        .game = s.reader,
+                        .engine = s.decisions,
                         .settings = settings,
+                        .pictures = &s.reader,
                         .ticker = &s.ticker,
-                        .tickerFeedUrl = kTickerFeedUrl,
+                        .tickerFeedUrl = TickerFeedUrl(CConfig()),
                         .tickerDownloader = std::make_shared<CurlDownloader>()};
   auto* window = new CBaseTemplateDlg(parts);
   SetTopWindow(window);
   window->OnInitDialog();
+  s.screen.SetMainWindow(mainWindowHandle);
   window->Show();
   return true;
 }
