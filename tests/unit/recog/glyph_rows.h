@@ -1,5 +1,4 @@
 #pragma once
-#include <initializer_list>
 #include <vector>
 
 #include "recog/glyph_sample.h"
@@ -7,7 +6,7 @@
 namespace karvelo::test {
 
 // A glyph sample written as its rows of runs.
-inline GlyphSample SampleOfRows(std::initializer_list<std::vector<int32_t>> rows) {
+inline GlyphSample SampleOfRows(const std::vector<std::vector<int32_t>>& rows) {
   GlyphSample sample;
   for (const std::vector<int32_t>& row : rows) {
     sample.insert(sample.end(), row.begin(), row.end());

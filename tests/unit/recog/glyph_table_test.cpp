@@ -56,16 +56,6 @@ std::vector<FontSet> Parse(std::span<const int32_t> table) {
   return sets;
 }
 
-GlyphSample SampleOf(const Glyph& glyph) {
-  GlyphSample sample;
-  for (const auto& row : glyph.rows) {
-    sample.insert(sample.end(), row.begin(), row.end());
-    sample.push_back(0);
-  }
-  sample.push_back(kSampleEnd);
-  return sample;
-}
-
 std::string Characters(const FontSet& set) {
   std::string out;
   for (const Glyph& g : set.glyphs) out += g.character;
@@ -76,14 +66,12 @@ TEST(GlyphTable, HoldsTheThreeFontSetsInTheirFixedOrder) {
   const std::vector<FontSet> sets = Parse(GlyphTable());
   ASSERT_EQ(sets.size(), 3u);
   const std::vector<std::pair<int32_t, std::string>> expected = {
-      {FONT_TOKENS, "8695147032"}, {FONT_RANKS, "4QK83JA52719 6"}, {FONT_BET, "51234"}};
+      {FONT_TOKENS, "8695147032"}, {FONT_RANKS, "4QK83JA527196"}, {FONT_BET, "51234"}};
   for (size_t s = 0; s < sets.size(); ++s) {
     EXPECT_EQ(sets[s].id, expected[s].first);
     EXPECT_EQ(sets[s].runErrorLimit, 2);
     EXPECT_EQ(sets[s].rowErrorLimit, 1);
-    std::string order = expected[s].second;
-    std::erase(order, ' ');
-    EXPECT_EQ(Characters(sets[s]), order);
+    EXPECT_EQ(Characters(sets[s]), expected[s].second);
   }
 }
 
@@ -133,9 +121,9 @@ TEST(GlyphTable, NoGlyphPassesForAnotherOfItsSet) {
     for (size_t g = 0; g < set.glyphs.size(); ++g) {
       FontSetTemplates others{set.id, set.runErrorLimit, set.rowErrorLimit, {}};
       for (size_t o = 0; o < set.glyphs.size(); ++o) {
-        if (o != g) others.glyphs.push_back({set.glyphs[o].character, SampleOf(set.glyphs[o])});
+        if (o != g) others.glyphs.push_back({set.glyphs[o].character, SampleOfRows(set.glyphs[o].rows)});
       }
-      const GlyphSample sample = SampleOf(set.glyphs[g]);
+      const GlyphSample sample = SampleOfRows(set.glyphs[g].rows);
       EXPECT_EQ(MatchGlyph(table, set.id, sample), set.glyphs[g].character);
       EXPECT_EQ(MatchGlyph(BuildGlyphTable({&others, 1}), set.id, sample), '.')
           << set.glyphs[g].character << " of set " << set.id;
