@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "integration/advise/advise_run.h"
+
+namespace karvelo {
+namespace {
+
+struct HoldRow {
+  bool rule = false;
+  double expected = 0;
+  double versusBest = 0;
+  std::string cards;
+  std::string note;
+};
+
+std::vector<HoldRow> HoldRows(const std::string& out) {
+  const std::regex row(R"(^([* ]) +(-?\d+\.\d{6}) +(-?\d+\.\d{6})  (.+?)(?:  +(rule strategy .*))?$)");
+  std::vector<HoldRow> rows;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, row)) rows.push_back({m[1] == "*", std::stod(m[2]), std::stod(m[3]), m[4], m[5]});
+  }
+  return rows;
+}
+
+TEST(AdviseEv, ListsAllHoldsBestFirstAndMarksTheRuleStrategy) {
+  const ToolRun run = Advise("--ev '2h 7s 8c 9c Jc'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<HoldRow> rows = HoldRows(run.out);
+  ASSERT_EQ(rows.size(), 32u) << run.out;
+  EXPECT_EQ(rows.front().cards, "8c 9c Jc");
+  EXPECT_EQ(rows.front().versusBest, 0.0);
+  EXPECT_EQ(rows.back().cards, "2h 7s 8c 9c Jc");  // a pat nothing pays nothing
+  EXPECT_EQ(rows.back().expected, 0.0);
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].expected, rows[i].expected) << rows[i].cards;
+
+  int marked = 0;
+  for (const HoldRow& r : rows) {
+    if (!r.rule) continue;
+    ++marked;
+    EXPECT_EQ(r.cards, "Jc");
+    EXPECT_LT(r.versusBest, 0.0);
+    EXPECT_EQ(r.note, "rule strategy (rule 14: high cards)");
+  }
+  EXPECT_EQ(marked, 1);
+}
+
+TEST(AdviseEv, DrawingFiveIsNamed) {
+  const std::vector<HoldRow> rows = HoldRows(Advise("--ev '2c 4d 7h 9s Td'").out);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front().cards, "draw five");
+  EXPECT_TRUE(rows.front().rule);
+}
+
+TEST(AdviseEv, MalformedHandIsAUsageError) {
+  const ToolRun run = Advise("--ev '2c 4d 7h 9s'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, "karvelo-advise: --ev \"2c 4d 7h 9s\": expected five cards, found 4\n");
+}
+
+}  // namespace
+}  // namespace karvelo
