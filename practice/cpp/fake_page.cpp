@@ -18,7 +18,10 @@ FakeTablePage::FakeTablePage(FakeDesktop& desktop, Table& table, WindowRect rect
   desktop_.SetInputHook([this](const InputEvent& event) { OnInput(event); });
 }
 
-FakeTablePage::~FakeTablePage() { desktop_.SetInputHook(nullptr); }
+FakeTablePage::~FakeTablePage() {
+  desktop_.SetInputHook(nullptr);
+  if (desktop_.Exists(window_)) desktop_.Close(window_);
+}
 
 Point FakeTablePage::AnchorInWindow() const {
   return {canvasAt_.x + table_.Anchor().x, canvasAt_.y + table_.Anchor().y};

@@ -10,7 +10,8 @@ namespace karvelo::practice {
 // shows the page: the canvas at `canvasAt` inside the window (frame included),
 // the rest of the window the page's background. A left-button press that the
 // program synthesizes over the canvas clicks the table, and the window's
-// pixels and title follow the game. Takes the desktop's input hook.
+// pixels and title follow the game. Takes the desktop's input hook; closes
+// its window when it goes.
 class FakeTablePage {
  public:
   FakeTablePage(FakeDesktop& desktop, Table& table, WindowRect rect, Point canvasAt,
