@@ -28,6 +28,11 @@ inline std::string Signature(std::initializer_list<int> shown) {
   return signature;
 }
 
+// The hold phase: cards dealt, the draw caption shown.
+inline const std::string kDrawPhase = Signature({SIG_DRAW});
+
+inline Point PointOf(const card& c) { return {c.x, c.y}; }
+
 // Five cards from text, laid out left to right with distinct click points.
 inline Hand TableHand(const char* text) {
   std::string error;

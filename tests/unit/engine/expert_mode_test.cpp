@@ -7,13 +7,12 @@ namespace karvelo {
 namespace {
 
 using test::kDeal;
+using test::kDrawPhase;
+using test::PointOf;
 using test::Signature;
 using test::TableHand;
 
-const std::string kDrawPhase = Signature({SIG_DRAW});
 constexpr Point kNone{-1, -1};
-
-Point PointOf(const card& c) { return {c.x, c.y}; }
 
 class ExpertMode : public test::EngineTest {
  protected:

@@ -8,12 +8,10 @@ namespace karvelo {
 namespace {
 
 using test::kDeal;
+using test::kDrawPhase;
+using test::PointOf;
 using test::Signature;
 using test::TableHand;
-
-const std::string kDrawPhase = Signature({SIG_DRAW});
-
-Point PointOf(const card& c) { return {c.x, c.y}; }
 
 class HoldWorker : public test::EngineTest {
  protected:
