@@ -10,6 +10,7 @@ namespace karvelo {
 // Codes order the deck by rank first, which the analysis tables rely on.
 using CardCode = int;
 constexpr int kDeckSize = 52;
+constexpr int kSuitCount = 4;
 constexpr int kHandSize = 5;
 
 using HandCodes = std::array<CardCode, kHandSize>;

@@ -5,7 +5,6 @@
 namespace karvelo {
 namespace {
 
-constexpr int kSuitCount = 4;
 constexpr uint32_t kSuitRelabellings = 24;
 
 // A deal represents its class when its per-suit rank masks do not increase from suit to
@@ -27,15 +26,9 @@ uint32_t DealsRepresented(const HandCodes& codes) {
 
 std::vector<DealClass> DealClasses(int lowestRank) {
   std::vector<DealClass> classes;
-  const CardCode first = (lowestRank - 2) * kSuitCount;
-  HandCodes c;
-  for (c[4] = first; c[4] < kDeckSize; ++c[4])
-    for (c[3] = first; c[3] < c[4]; ++c[3])
-      for (c[2] = first; c[2] < c[3]; ++c[2])
-        for (c[1] = first; c[1] < c[2]; ++c[1])
-          for (c[0] = first; c[0] < c[1]; ++c[0]) {
-            if (const uint32_t deals = DealsRepresented(c)) classes.push_back({c, deals});
-          }
+  ForEachDeal(lowestRank, [&](const HandCodes& codes) {
+    if (const uint32_t deals = DealsRepresented(codes)) classes.push_back({codes, deals});
+  });
   return classes;
 }
 

@@ -13,19 +13,13 @@ HoldMask DrawFive(const HandCodes&, const HoldAnalysis&) { return 0; }
 std::vector<double> DealByDealReturns(std::span<const HoldChooser> strategies, const PayTable& pays) {
   std::vector<double> paid(strategies.size());
   long deals = 0;
-  HandCodes c;
-  const CardCode first = (kLowestRank - 2) * 4;
-  for (c[0] = first; c[0] < kDeckSize; ++c[0])
-    for (c[1] = c[0] + 1; c[1] < kDeckSize; ++c[1])
-      for (c[2] = c[1] + 1; c[2] < kDeckSize; ++c[2])
-        for (c[3] = c[2] + 1; c[3] < kDeckSize; ++c[3])
-          for (c[4] = c[3] + 1; c[4] < kDeckSize; ++c[4]) {
-            const HoldAnalysis analysis = AnalyzeHolds(c, pays);
-            for (size_t s = 0; s < strategies.size(); ++s) {
-              paid[s] += analysis.byHold[strategies[s](c, analysis)].ExpectedReturn();
-            }
-            ++deals;
-          }
+  ForEachDeal(kLowestRank, [&](const HandCodes& deal) {
+    const HoldAnalysis analysis = AnalyzeHolds(deal, pays);
+    for (size_t s = 0; s < strategies.size(); ++s) {
+      paid[s] += analysis.byHold[strategies[s](deal, analysis)].ExpectedReturn();
+    }
+    ++deals;
+  });
   for (double& p : paid) p /= static_cast<double>(deals);
   return paid;
 }

@@ -9,12 +9,7 @@ namespace {
 std::vector<DealClass> EveryDealAlone() {
   std::vector<DealClass> deals;
   deals.reserve(2598960);
-  HandCodes c;
-  for (c[0] = 0; c[0] < kDeckSize; ++c[0])
-    for (c[1] = c[0] + 1; c[1] < kDeckSize; ++c[1])
-      for (c[2] = c[1] + 1; c[2] < kDeckSize; ++c[2])
-        for (c[3] = c[2] + 1; c[3] < kDeckSize; ++c[3])
-          for (c[4] = c[3] + 1; c[4] < kDeckSize; ++c[4]) deals.push_back({c, 1});
+  ForEachDeal(2, [&](const HandCodes& deal) { deals.push_back({deal, 1}); });
   return deals;
 }
 
