@@ -112,6 +112,10 @@ void PlayController::ArmNextStep() {
   timers_.SetTimer(TIMER_AUTOPLAY_STEP, static_cast<uint32_t>(settings_.PlaySpeed) * kStepUnitMs);
 }
 
+void PlayController::OnMinimizeCommand() {
+  if (settings_.MinimizeToTray) timers_.SetTimer(TIMER_TRAY_HIDE, kTrayHideMs);
+}
+
 void PlayController::OnTrayHideTimer() {
   timers_.KillTimer(TIMER_TRAY_HIDE);
   view_.HideToTray();

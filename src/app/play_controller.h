@@ -38,6 +38,9 @@ class PlayController {
   void OnShowHint();
   void OnPlayHint();
   void OnCollapse();
+  // The window's minimise command (before its default processing): with
+  // MinimizeToTray set, the window hides to the tray 100 ms later (timer 103).
+  void OnMinimizeCommand();
 
   const PlayState& state() const { return play_; }
   const Statistics& statistics() const { return stats_; }

@@ -238,11 +238,21 @@ TEST_F(ControllerTest, PlayClockStaysBlankForTheFirstMinuteThenShowsTimeSinceSwi
   EXPECT_FALSE(host.IsSet(TIMER_CLOCK_ENABLE));
 }
 
-TEST_F(ControllerTest, TrayHideTimerHidesTheWindowOnce) {
-  host.SetTimer(TIMER_TRAY_HIDE, 100);
+TEST_F(ControllerTest, MinimizeWithMinimizeToTrayHidesTheWindowOnce100MsLater) {
+  settings.MinimizeToTray = true;
+  controller.OnMinimizeCommand();
+  host.Advance(99);
+  EXPECT_EQ(view.trayHides, 0);
   host.Advance(1000);
   EXPECT_EQ(view.trayHides, 1);
   EXPECT_FALSE(host.IsSet(TIMER_TRAY_HIDE));
+}
+
+TEST_F(ControllerTest, MinimizeWithoutMinimizeToTrayKeepsTheWindow) {
+  settings.MinimizeToTray = false;
+  controller.OnMinimizeCommand();
+  host.Advance(1000);
+  EXPECT_EQ(view.trayHides, 0);
 }
 
 TEST_F(ControllerTest, StartArmsWatchAndClockEnable) {
