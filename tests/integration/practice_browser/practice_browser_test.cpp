@@ -4,40 +4,27 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "child_process.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice/cpp/art.h"
 #include "practice/cpp/frame.h"
 #include "practice/cpp/table.h"
-#include "screen/pixel_search.h"
+#include "support/practice_page.h"
 
 namespace karvelo::practice {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ChildProcess;
-
-// Waits (without asserting anything about time) until `done` holds or a
-// generous limit passes.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return done();
-}
+using test::FindFrame;
+using test::PracticeServer;
+using test::WaitUntil;
+using test::WindowTitled;
 
 struct PageCase {
   const char* look;
@@ -61,57 +48,13 @@ class PracticeBrowser : public ::testing::TestWithParam<PageCase> {
     fs::remove_all(dir_);
   }
 
-  std::string StartServer() {
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"python3", KARVELO_SOURCE_DIR "/practice/server.py", "0", LogPath().string()}, true);
-    const std::string line = server_->ReadLine();
-    return line.rfind("port ", 0) == 0 ? line.substr(5) : "";
+  bool StartServer() {
+    server_ = std::make_unique<PracticeServer>(LogPath());
+    return server_->started();
   }
 
-  void StartChromium(const std::string& url) {
-    chromium_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"/usr/bin/chromium", "--no-sandbox", "--test-type", "--disable-gpu", "--no-first-run",
-                                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                 "--user-data-dir=" + (dir_ / "profile").string(), "--app=" + url,
-                                 "--window-position=30,20", "--window-size=820,640"},
-        false);
-  }
-
-  WindowId WindowTitled(const std::string& title) {
-    for (WindowId w : desktop_.TopLevelWindows()) {
-      if (desktop_.Title(w) == title) return w;
-    }
-    return 0;
-  }
-
-  // The screen position of the canvas when the screen shows `frame` there:
-  // found by the frame's own anchor piece, then compared pixel for pixel.
-  std::optional<Point> FindFrame(const Bitmap& frame, int* mismatches = nullptr) {
-    const Size screenSize = desktop_.ScreenSize();
-    Bitmap screen;
-    if (!desktop_.CaptureScreen(0, 0, screenSize.width - 1, screenSize.height - 1, screen)) return std::nullopt;
-    const Point anchor = art_->layout.anchor;
-    Bitmap piece(15, 31);
-    for (int32_t y = 0; y < piece.height; ++y) {
-      for (int32_t x = 0; x < piece.width; ++x) piece.at(x, y) = frame.at(anchor.x - 7 + x, anchor.y - 15 + y);
-    }
-    Point centre;
-    const int saved = matchTolerance;
-    matchTolerance = 0;
-    const bool found = FindTemplate(screen, piece, centre);
-    matchTolerance = saved;
-    if (!found) return std::nullopt;
-    const Point origin{centre.x - anchor.x, centre.y - anchor.y};
-    int different = 0;
-    for (int32_t y = 0; y < frame.height; ++y) {
-      for (int32_t x = 0; x < frame.width; ++x) {
-        const int32_t sx = origin.x + x, sy = origin.y + y;
-        const bool inside = sx >= 0 && sy >= 0 && sx < screen.width && sy < screen.height;
-        if (!inside || screen.at(sx, sy) != frame.at(x, y)) ++different;
-      }
-    }
-    if (mismatches) *mismatches = different;
-    return different == 0 ? std::optional<Point>(origin) : std::nullopt;
+  void StartChromium(const std::string& query) {
+    chromium_ = test::StartChromium(server_->PageUrl(query), dir_ / "profile", {30, 20}, {820, 640});
   }
 
   // Clicks the page and the in-process table at the same canvas point, then
@@ -124,7 +67,7 @@ class PracticeBrowser : public ::testing::TestWithParam<PageCase> {
     table.Click(canvas);
     const Bitmap expected = table.Render();
     int mismatches = -1;
-    EXPECT_TRUE(WaitUntil([&] { return FindFrame(expected, &mismatches) == origin; }))
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame(desktop_, *art_, expected, &mismatches) == origin; }))
         << "after a click at canvas (" << canvas.x << ", " << canvas.y << "): " << mismatches
         << " pixels differ from the in-process frame";
   }
@@ -134,24 +77,23 @@ class PracticeBrowser : public ::testing::TestWithParam<PageCase> {
   X11Desktop desktop_;
   std::optional<Art> art_;
   fs::path dir_;
-  std::unique_ptr<ChildProcess> server_;
-  std::unique_ptr<ChildProcess> chromium_;
+  std::unique_ptr<PracticeServer> server_;
+  std::unique_ptr<test::ChildProcess> chromium_;
 };
 
 TEST_P(PracticeBrowser, ShowsTheInProcessFramesAndLogsTheHand) {
   const PageCase& c = GetParam();
-  const std::string port = StartServer();
-  ASSERT_FALSE(port.empty());
-  StartChromium("http://127.0.0.1:" + port + "/index.html?seed=" + std::to_string(c.seed) + "&x=" +
+  ASSERT_TRUE(StartServer());
+  StartChromium("seed=" + std::to_string(c.seed) + "&x=" +
                 std::to_string(c.place.x) + "&y=" + std::to_string(c.place.y) + "&look=" + c.look);
   Table table(*art_, c.look, c.seed);
 
   WindowId window = 0;
-  ASSERT_TRUE(WaitUntil([&] { return (window = WindowTitled(table.Title())) != 0; }))
+  ASSERT_TRUE(WaitUntil([&] { return (window = WindowTitled(desktop_, table.Title())) != 0; }))
       << "no window titled " << table.Title();
   std::optional<Point> origin;
   int mismatches = -1;
-  ASSERT_TRUE(WaitUntil([&] { return (origin = FindFrame(table.Render(), &mismatches)).has_value(); }))
+  ASSERT_TRUE(WaitUntil([&] { return (origin = FindFrame(desktop_, *art_, table.Render(), &mismatches)).has_value(); }))
       << mismatches << " pixels differ from the in-process frame";
   WindowRect rect;
   ASSERT_TRUE(desktop_.GetWindowRect(window, rect));
@@ -169,16 +111,13 @@ TEST_P(PracticeBrowser, ShowsTheInProcessFramesAndLogsTheHand) {
   ClickBoth(table, *origin, {a.x - 373, a.y + 38});
   ClickBoth(table, *origin, {a.x - 373 + 150, a.y + 38});
   ClickBoth(table, *origin, {a.x - 52, a.y + 197});
-  EXPECT_TRUE(WaitUntil([&] { return WindowTitled(table.Title()) == window; })) << table.Title();
+  EXPECT_TRUE(WaitUntil([&] { return WindowTitled(desktop_, table.Title()) == window; })) << table.Title();
 
   ASSERT_EQ(table.game().log().size(), 1u);
   const HandRecord& hand = table.game().log()[0];
-  std::string line;
-  ASSERT_TRUE(WaitUntil([&] {
-    std::ifstream in(LogPath());
-    return static_cast<bool>(std::getline(in, line));
-  }));
-  const nlohmann::json record = nlohmann::json::parse(line);
+  std::vector<nlohmann::json> records;
+  ASSERT_TRUE(WaitUntil([&] { return !(records = server_->Records()).empty(); }));
+  const nlohmann::json& record = records[0];
   std::vector<std::string> dealt, final;
   for (int card : hand.dealt) dealt.push_back(CardCode(card));
   for (int card : hand.final) final.push_back(CardCode(card));

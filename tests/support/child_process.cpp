@@ -10,21 +10,23 @@ extern char** environ;
 
 namespace karvelo::test {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, bool captureOutput) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, bool captureOutput, const std::string& logFile) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   int pipeEnds[2] = {-1, -1};
   if (captureOutput && pipe(pipeEnds) != 0) return;
+  const char* sink = logFile.empty() ? "/dev/null" : logFile.c_str();
+  constexpr int kSinkFlags = O_WRONLY | O_CREAT | O_APPEND;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (captureOutput) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sink, kSinkFlags, 0644);
   }
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, sink, kSinkFlags, 0644);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -41,7 +43,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, bool captureOut
 ChildProcess::~ChildProcess() {
   if (pid_ > 0) {
     kill(-pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    if (!ended_) waitpid(pid_, nullptr, 0);
   }
   if (output_ >= 0) close(output_);
 }
@@ -51,6 +53,12 @@ std::string ChildProcess::ReadLine() {
   char c = 0;
   while (output_ >= 0 && read(output_, &c, 1) == 1 && c != '\n') line += c;
   return line;
+}
+
+bool ChildProcess::Running() {
+  if (pid_ <= 0 || ended_) return false;
+  ended_ = waitpid(pid_, &waitStatus_, WNOHANG) == pid_;
+  return !ended_;
 }
 
 }  // namespace karvelo::test
