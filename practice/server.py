@@ -4,7 +4,9 @@
     server.py PORT LOGFILE
 
 Serves the files of practice/ and accepts POST /log: each request body (one JSON
-hand record) is appended to LOGFILE as one line. PORT 0 picks a free port. The
+hand record) is appended to LOGFILE as one line. GET /games/jacks (the game's
+page on a host site, as Karvelo's Rooms menu opens it) redirects to the table,
+query kept. PORT 0 picks a free port. The
 port in use is printed as the first line on standard output: "port N".
 """
 import http.server
@@ -15,6 +17,7 @@ import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAX_RECORD_BYTES = 64 * 1024
+GAME_PAGE = "/games/jacks"
 
 
 class PracticeHandler(http.server.SimpleHTTPRequestHandler):
@@ -23,6 +26,15 @@ class PracticeHandler(http.server.SimpleHTTPRequestHandler):
 
     def __init__(self, *args, **kwargs):
         super().__init__(*args, directory=HERE, **kwargs)
+
+    def do_GET(self):
+        path, _, query = self.path.partition("?")
+        if path == GAME_PAGE:
+            self.send_response(302)
+            self.send_header("Location", "/index.html" + ("?" + query if query else ""))
+            self.end_headers()
+            return
+        super().do_GET()
 
     def do_POST(self):
         if self.path != "/log":

@@ -3,11 +3,14 @@
 #include "app/base_template_dlg_wx.h"
 #include "app/engine_decisions.h"
 #include "app/game_screen_reader.h"
+#include "app/main_window_commands_wx.h"
 #include "app/main_window_handle.h"
 #include "engine/engine.h"
+#include "platform/posix/canberra_sound.h"
 #include "platform/posix/curl_downloader.h"
 #include "platform/posix/process_random.h"
 #include "platform/posix/system_clock.h"
+#include "platform/posix/xdg_shell.h"
 #include "platform/x11/x11_desktop.h"
 #include "screen/game_screen.h"
 #include "screen/input_automation.h"
@@ -30,6 +33,10 @@ struct CBaseTemplateApp::Services {
   InputAutomation input{desktop, clock, random, [] { wxTheApp->Yield(true); }};
   GameScreenReader reader{screen, input, desktop};
   StatusBarTicker ticker;
+  CanberraSound sound;
+  XdgShell shell;
+  // Menus, tray icon and help, installed on the main window.
+  std::unique_ptr<MainWindowCommands> commands;
 };
 
 CBaseTemplateApp::CBaseTemplateApp() = default;
@@ -44,11 +51,16 @@ bool CBaseTemplateApp::OnInit() {
                         .game = s.reader,
                         .engine = s.decisions,
                         .settings = settings,
+                        .sound = &s.sound,
                         .pictures = &s.reader,
                         .ticker = &s.ticker,
                         .tickerFeedUrl = TickerFeedUrl(CConfig()),
                         .tickerDownloader = std::make_shared<CurlDownloader>()};
   auto* window = new CBaseTemplateDlg(parts);
+  s.commands = std::make_unique<MainWindowCommands>(
+      *window, settings,
+      CommandServices{.shell = s.shell, .sound = &s.sound, .reading = [&s] { return CurrentReading(s.screen, s.desktop); }});
+  s.commands->Install();
   SetTopWindow(window);
   window->OnInitDialog();
   s.screen.SetMainWindow(mainWindowHandle);

@@ -87,6 +87,10 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   // and 134).
   const wxIcon& PlaySoundIcon() const { return playSoundIcon_; }
   const wxIcon& ChooseSoundIcon() const { return chooseSoundIcon_; }
+  // The application icon (resource 128), also the tray icon's.
+  const wxIcon& MainIcon() const { return mainIcon_; }
+  // The window's timers; the menus arm the tray-hide timer (103) on minimise.
+  TimerHost& timers() { return timers_; }
 
   PlayController& controller() { return controller_; }
   VelkoDisplay& display() { return *display_; }

@@ -1,0 +1,98 @@
+#include "app/main_window_commands_wx.h"
+
+#include "app/about_dlg_wx.h"
+#include "app/base_template_dlg_wx.h"
+#include "app/bug_report_dlg_wx.h"
+#include "app/control_ids.h"
+#include "app/main_menus_wx.h"
+#include "app/menu_commands.h"
+#include "app/support_addresses.h"
+#include "app/tray_icon_wx.h"
+#include "platform/shell.h"
+#include "platform/timer_host.h"
+#include "settings/program_options_wx.h"
+#include "settings/settings_store.h"
+
+namespace karvelo {
+namespace {
+
+constexpr uint32_t kTrayHideDelayMs = 100;
+constexpr const char* kBugReportSource = "hlpmenu";
+
+}  // namespace
+
+MainWindowCommands::MainWindowCommands(CBaseTemplateDlg& window, Settings& settings, CommandServices services)
+    : window_(window), settings_(settings), services_(std::move(services)), support_(services_.shell, CConfig()) {}
+
+void MainWindowCommands::Install() {
+  window_.SetMainMenuBar(CreateMainMenuBar());
+  auto tray = std::make_unique<CTrayIcon>(
+      window_.MainIcon(), [this] { Restore(true); }, [this](int id) { OnCommand(id); });
+  tray_ = tray.get();
+  window_.SetTrayIcon(std::move(tray));
+  window_.Bind(wxEVT_MENU, &MainWindowCommands::OnMenu, this);
+  window_.Bind(wxEVT_ICONIZE, &MainWindowCommands::OnIconize, this);
+}
+
+void MainWindowCommands::OnMenu(wxCommandEvent& event) { OnCommand(CommandOfMenuItem(event.GetId())); }
+
+void MainWindowCommands::OnCommand(int id) {
+  if (const auto room = RoomPageUrl(ReadSupportAddresses(CConfig()).hostSite, id)) {
+    services_.shell.Open(*room);
+    return;
+  }
+  switch (id) {
+    case ID_PROGRAM_OPTIONS:
+    case ID_TRAY_OPTIONS: RunOptions(); break;
+    case ID_REQUEST_FEATURE: support_.RequestAFeature(); break;
+    case ID_APP_ABOUT: ShowAbout(); break;
+    case ID_WEBSITE: support_.Forum(); break;
+    case ID_INSTRUCTIONS: support_.HelpFile(); break;
+    case ID_SUBMIT_BUG_REPORT: ShowBugReport(); break;
+    case ID_TRAY_RESTORE: Restore(false); break;
+    case ID_APP_EXIT: window_.Close(); break;
+    default: break;
+  }
+}
+
+void MainWindowCommands::OnIconize(wxIconizeEvent& event) {
+  // Without a notification area the window stays minimised: hidden without
+  // an icon, it could not be brought back.
+  if (event.IsIconized() && settings_.MinimizeToTray && CTrayIcon::HostAvailable()) {
+    window_.timers().SetTimer(TIMER_TRAY_HIDE, kTrayHideDelayMs);
+  }
+  event.Skip();
+}
+
+void MainWindowCommands::RunOptions() {
+  // Owned by the main window while it is on screen, so that it stays above it.
+  wxWindow* owner = window_.IsShown() ? &window_ : nullptr;
+  CProgramOptions options(owner, settings_, CConfig(), services_.sound, window_.PlaySoundIcon(),
+                          window_.ChooseSoundIcon());
+  if (options.ShowModal() != wxID_OK) return;
+  LoadSettings(settings_, CConfig());
+  window_.ApplyAlwaysOnTop();
+}
+
+void MainWindowCommands::Restore(bool toForeground) {
+  window_.Show();
+  window_.Restore();
+  if (tray_ != nullptr) tray_->Remove();
+  if (toForeground) window_.Raise();
+}
+
+void MainWindowCommands::ShowAbout() {
+  CAboutDlg about(&window_, services_.shell, ReadSupportAddresses(CConfig()), window_.MainIcon());
+  about.ShowModal();
+}
+
+void MainWindowCommands::ShowBugReport() {
+  const BugReport report{.program = CBaseTemplateDlg::kTitle,
+                         .source = kBugReportSource,
+                         .settings = settings_,
+                         .reading = services_.reading()};
+  CBugReportDlg dialog(&window_, BugReportText(report), kSupportEmail);
+  dialog.ShowModal();
+}
+
+}  // namespace karvelo

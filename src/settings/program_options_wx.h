@@ -1,0 +1,80 @@
+#pragma once
+#include <wx/dialog.h>
+#include <wx/icon.h>
+
+#include "settings/config.h"
+#include "settings/options_logic.h"
+#include "settings/settings.h"
+
+class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxRadioButton;
+class wxSlider;
+class wxStaticBox;
+class wxTextCtrl;
+class wxBitmapButton;
+class wxScrollEvent;
+
+namespace karvelo {
+
+class Sound;
+
+// The modal "Program options" dialog: every setting, a test of the start-up
+// sound and the defaults. OK writes every key to `config`; Cancel writes
+// nothing. It leaves the record alone but for an out-of-range PlaySpeed,
+// which it corrects when it opens; the caller reloads the record after OK.
+class CProgramOptions : public wxDialog {
+ public:
+  // The icons are the main window's (play and open-folder); `sound` may be
+  // null (Test Sound then plays nothing).
+  CProgramOptions(wxWindow* owner, Settings& record, CConfig config, Sound* sound, const wxIcon& playIcon,
+                  const wxIcon& browseIcon);
+
+  // Handlers, public so that tests can drive them as the controls do.
+  void OnPlaySoundCheck();
+  void OnPlayTimeChange();
+  void OnAlwaysPlayAgainCheck();
+  void OnTestSound();
+  void OnBrowseSound();
+  void OnDefault();
+  void SaveSettings();
+
+  // The controls' values as the handlers see them.
+  OptionsValues Values() const { return ReadControls(); }
+
+ private:
+  void CreateControls(const wxIcon& playIcon, const wxIcon& browseIcon);
+  void OnInitDialog();
+  OptionsValues ReadControls() const;
+  // The controls into the members, and back.
+  void Pull();
+  void Push();
+  void ShowSpeed();
+  void ApplyEnableRules();
+  void OnOk();
+
+  Settings& record_;
+  CConfig config_;
+  Sound* sound_;
+  // The values last exchanged with the controls.
+  OptionsValues members_;
+
+  wxCheckBox* alwaysOnTop_;
+  wxCheckBox* alwaysHint_;
+  wxCheckBox* minimizeToTray_;
+  wxCheckBox* alwaysPlayAgain_;
+  wxChoice* playTime_;
+  wxCheckBox* playSound_;
+  wxTextCtrl* soundFile_;
+  wxBitmapButton* testSound_;
+  wxBitmapButton* browseSound_;
+  wxStaticBox* speedGroup_;
+  wxSlider* speed_;
+  wxRadioButton* betPerLine_;
+  wxComboBox* bet_;
+  wxRadioButton* betMax_;
+  wxCheckBox* expertHolds_;
+};
+
+}  // namespace karvelo
