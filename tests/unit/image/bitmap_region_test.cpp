@@ -58,6 +58,13 @@ TEST(CopyBitmapRegion, RefusesRectanglesTooLargeToHold) {
 
 TEST(GetBitmapSize, GivesWidthAndHeight) { EXPECT_EQ(GetBitmapSize(Bitmap(7, 23)), (Size{7, 23})); }
 
+TEST(LoadTemplate, DecodesTheEmbeddedPictureByNumber) {
+  const Bitmap anchor = LoadTemplate(998);
+  ASSERT_EQ(GetBitmapSize(anchor), (Size{7, 23}));
+  EXPECT_EQ(anchor.at(0, 0), Rgb(238, 145, 12));
+  EXPECT_EQ(anchor.at(6, 22), 0xE7C300u);
+}
+
 TEST(LoadTemplate, MissingResourceGivesAnEmptyBitmap) { EXPECT_TRUE(LoadTemplate(424242).empty()); }
 
 }  // namespace
