@@ -75,8 +75,10 @@ void MainWindowCommands::RunOptions() {
 }
 
 void MainWindowCommands::Restore(bool toForeground) {
+  // Out of the minimised state first: shown while still minimised, the
+  // window would be mapped minimised again.
+  window_.Iconize(false);
   window_.Show();
-  window_.Restore();
   if (tray_ != nullptr) tray_->Remove();
   if (toForeground) window_.Raise();
 }

@@ -1,0 +1,222 @@
+// The options dialog's rules on its control values, and what OK and Cancel
+// leave in the settings file and the record.
+#include "settings/options_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "settings/settings_store.h"
+#include "unit/settings/temp_dir.h"
+
+namespace karvelo {
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SpeedCaption, CarriesThePositionBetweenItsBlanks) {
+  EXPECT_EQ(SpeedCaption(4), "Play Speed        4  ");
+  EXPECT_EQ(SpeedCaption(1), "Play Speed        1  ");
+  EXPECT_EQ(SpeedCaption(10), "Play Speed        10  ");
+}
+
+struct SpeedCase {
+  int stored;
+  int shown;
+};
+
+class OpeningSpeed : public testing::TestWithParam<SpeedCase> {};
+
+TEST_P(OpeningSpeed, OutOfRangeIsCorrectedInTheRecordItself) {
+  Settings record;
+  record.PlaySpeed = GetParam().stored;
+  const OptionsValues values = OpenOptions(record);
+  EXPECT_EQ(values.speed, GetParam().shown);
+  EXPECT_EQ(record.PlaySpeed, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, OpeningSpeed,
+                         testing::Values(SpeedCase{0, 4}, SpeedCase{1, 1}, SpeedCase{10, 10}, SpeedCase{11, 4},
+                                         SpeedCase{-3, 4}));
+
+TEST(OpenOptions, ShowsEveryFieldOfTheRecord) {
+  Settings record;
+  record.AlwaysOnTop = false;
+  record.AlwaysHint = false;
+  record.MinimizeToTray = true;
+  record.AlwaysPlayAgain = true;
+  record.PlayTime = 2;
+  record.PlaySoundOnStart2 = true;
+  record.SoundFile = "/snd/a.wav";
+  record.EditValue = 5;
+  record.BetMax = false;
+  record.PlaySpeed = 9;
+  record.Strategy = kExpertStrategy;
+  const Settings before = record;
+
+  const OptionsValues values = OpenOptions(record);
+
+  EXPECT_EQ(values, (OptionsValues{.alwaysOnTop = 0, .alwaysHint = 0, .minimizeToTray = 1, .alwaysPlayAgain = 1,
+                                   .playSoundOnStart = 1, .soundFile = "/snd/a.wav", .playTime = 2, .bet = 5,
+                                   .speed = 9, .betMax = false, .expertHolds = 1}));
+  EXPECT_EQ(record, before);
+}
+
+TEST(DefaultOptions, AreTheSettingsDefaults) {
+  EXPECT_EQ(DefaultOptions(), (OptionsValues{.alwaysOnTop = 1, .alwaysHint = 1, .minimizeToTray = 0,
+                                             .alwaysPlayAgain = 1, .playSoundOnStart = 0,
+                                             .soundFile = "Trenmor.wav", .playTime = kNeverStopIndex, .bet = 0,
+                                             .speed = 4, .betMax = true, .expertHolds = 0}));
+}
+
+TEST(EnableRules, SoundControlsFollowPlaySoundOnStartup) {
+  OptionsValues values;
+  values.playSoundOnStart = 0;
+  EXPECT_FALSE(SoundControlsEnabled(values));
+  values.playSoundOnStart = 1;
+  EXPECT_TRUE(SoundControlsEnabled(values));
+}
+
+TEST(EnableRules, ChoosingAPlayTimeTicksAlwaysPlayAgainAndEnablesTheList) {
+  OptionsValues values;
+  values.alwaysPlayAgain = 0;
+  values.playTime = 3;
+  OnPlayTimeChanged(values);
+  EXPECT_EQ(values.alwaysPlayAgain, 1);
+  EXPECT_EQ(values.playTime, 3);
+  EXPECT_TRUE(PlayTimeListEnabled(values));
+}
+
+struct PlayAgainClick {
+  const char* what;
+  int before;
+  int after;
+  int playTime;
+  int expectedPlayTime;
+  bool listEnabled;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlayAgainClick& c) { return out << c.what; }
+
+class AlwaysPlayAgainClick : public testing::TestWithParam<PlayAgainClick> {};
+
+TEST_P(AlwaysPlayAgainClick, SetsListAndSelection) {
+  const PlayAgainClick& c = GetParam();
+  OptionsValues values;
+  values.alwaysPlayAgain = c.after;
+  values.playTime = c.playTime;
+  OnAlwaysPlayAgainChanged(values, c.before);
+  EXPECT_EQ(values.playTime, c.expectedPlayTime);
+  EXPECT_EQ(PlayTimeListEnabled(values), c.listEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, AlwaysPlayAgainClick,
+    testing::Values(PlayAgainClick{"unticking selects Never Stop and disables the list", 1, 0, 2, 6, false},
+                    PlayAgainClick{"ticking again keeps Never Stop and enables the list", 0, 1, 6, 6, true},
+                    PlayAgainClick{"ticking keeps another selection", 0, 1, 3, 3, true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(SoundToTest, ResolvesAgainstTheProgramDirectoryAndIsEmptyWithoutText) {
+  OptionsValues values;
+  values.soundFile = "sounds/start.wav";
+  EXPECT_EQ(SoundToTest(values, "/opt/karvelo"), "/opt/karvelo/sounds/start.wav");
+  values.soundFile = "/home/me/a.wav";
+  EXPECT_EQ(SoundToTest(values, "/opt/karvelo"), "/home/me/a.wav");
+  values.soundFile.clear();
+  EXPECT_EQ(SoundToTest(values, "/opt/karvelo"), "");
+}
+
+class OptionsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(path_) << "[GENERAL]\nAlwaysOnTop:=0\nHostSite:=http://example.test\n[SPEED]\nPlaySpeed:=7\n";
+    LoadSettings(record_, config_);
+  }
+
+  test::TempDir dir_;
+  const std::string path_ = dir_.File("Trenmor.ini");
+  const CConfig config_{path_};
+  Settings record_;
+};
+
+TEST_F(OptionsFile, DefaultChangesOnlyTheControlsSoCancelLeavesFileAndRecordAlone) {
+  const std::string fileBefore = FileText(path_);
+  const Settings recordBefore = record_;
+  OptionsValues values = OpenOptions(record_);
+  values = DefaultOptions();  // Default pressed; Cancel then saves nothing.
+  EXPECT_EQ(FileText(path_), fileBefore);
+  EXPECT_EQ(record_, recordBefore);
+}
+
+TEST_F(OptionsFile, DefaultThenOkWritesTheDefaultsInOrder) {
+  OpenOptions(record_);
+  SaveOptions(DefaultOptions(), record_, config_);
+
+  EXPECT_EQ(FileText(path_),
+            "[GENERAL]\nAlwaysOnTop:=1\nHostSite:=http://example.test\nAlwaysHint:=1\nMinimizeToTray:=0\n"
+            "[SPEED]\nPlaySpeed:=4\n"
+            "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
+            "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
+  Settings reloaded;
+  LoadSettings(reloaded, config_);
+  EXPECT_EQ(reloaded, Settings{});
+}
+
+TEST_F(OptionsFile, OkOnAFreshFileOrdersSectionsAsWritten) {
+  std::filesystem::remove(path_);
+  SaveOptions(OpenOptions(record_), record_, config_);
+  EXPECT_EQ(FileText(path_).substr(0, 8), "[SPEED]\n");
+  const std::string text = FileText(path_);
+  EXPECT_LT(text.find("[SPEED]"), text.find("[GENERAL]"));
+  EXPECT_LT(text.find("[GENERAL]"), text.find("[AUTO-PLAY]"));
+  EXPECT_LT(text.find("[AUTO-PLAY]"), text.find("[SOUND]"));
+}
+
+TEST_F(OptionsFile, ListsWithoutSelectionAreSavedAsMinusOneAndLoadedBackCorrected) {
+  OptionsValues values = OpenOptions(record_);
+  values.playTime = kNoSelection;
+  values.bet = kNoSelection;
+  values.alwaysPlayAgain = 0;
+  SaveOptions(values, record_, config_);
+
+  const std::string text = FileText(path_);
+  EXPECT_NE(text.find("PlayTime:=-1\n"), std::string::npos);
+  EXPECT_NE(text.find("EditValue:=-1\n"), std::string::npos);
+  EXPECT_NE(text.find("AlwaysPlayAgain:=0\n"), std::string::npos);
+
+  Settings reloaded;
+  LoadSettings(reloaded, config_);
+  EXPECT_EQ(reloaded.EditValue, 0);           // "Current"
+  EXPECT_TRUE(reloaded.AlwaysPlayAgain);      // -1 counts as a time limit
+  EXPECT_EQ(reloaded.PlayTime, -1);
+}
+
+TEST_F(OptionsFile, OkWritesTheControlsNotTheRecord) {
+  OptionsValues values = OpenOptions(record_);
+  values.alwaysOnTop = 1;
+  values.expertHolds = 1;
+  values.betMax = false;
+  values.bet = 6;
+  values.soundFile = "/x y/z.wav";
+  const Settings recordBefore = record_;
+  SaveOptions(values, record_, config_);
+
+  EXPECT_EQ(record_, recordBefore);
+  Settings reloaded;
+  LoadSettings(reloaded, config_);
+  EXPECT_TRUE(reloaded.AlwaysOnTop);
+  EXPECT_EQ(reloaded.Strategy, kExpertStrategy);
+  EXPECT_FALSE(reloaded.BetMax);
+  EXPECT_EQ(reloaded.EditValue, 6);
+  EXPECT_EQ(reloaded.SoundFile, "/x y/z.wav");
+  EXPECT_EQ(reloaded.PlaySpeed, 7);
+}
+
+}  // namespace
+}  // namespace karvelo

@@ -1,0 +1,31 @@
+#include "app/bug_report.h"
+
+#include <gtest/gtest.h>
+
+namespace karvelo {
+namespace {
+
+TEST(BugReportText, HoldsProgramReadingAndEverySetting) {
+  Settings settings;
+  settings.PlaySpeed = 9;
+  settings.SoundFile = "/s/t.wav";
+  settings.Strategy = kExpertStrategy;
+  const BugReport report{.program = "Karvelo 3.1 - Zarn version",
+                         .source = "hlpmenu",
+                         .settings = settings,
+                         .reading = {.gameWindow = "Practice Table (Chromium)",
+                                     .anchor = "512,300",
+                                     .cards = "Ah* Kd 7c 7s* 2h",
+                                     .bet = 5}};
+
+  EXPECT_EQ(BugReportText(report),
+            "[REPORT]\nProgram:=Karvelo 3.1 - Zarn version\nSource:=hlpmenu\n"
+            "[READING]\nGameWindow:=Practice Table (Chromium)\nAnchor:=512,300\nCards:=Ah* Kd 7c 7s* 2h\nBet:=5\n"
+            "[SPEED]\nPlaySpeed:=9\n"
+            "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
+            "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=1\n"
+            "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=/s/t.wav\n");
+}
+
+}  // namespace
+}  // namespace karvelo
