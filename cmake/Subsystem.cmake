@@ -28,11 +28,12 @@ function(karvelo_subsystem name)
   endif()
 endfunction()
 
-# karvelo_add_gtest(<name> LABELS <labels...> SOURCES <files...> LIBS <libs...>)
+# karvelo_add_gtest(<name> LABELS <labels...> SOURCES <files...> LIBS <libs...> [TRAY])
 # One GoogleTest binary; each test case becomes a CTest test with the labels
-# (unit, integration, x11 ...). Tests labelled x11 run under tests/support/with-xvfb.
+# (unit, integration, x11 ...). Tests labelled x11 run under tests/support/with-xvfb;
+# with TRAY that display also has a notification area (tint2).
 function(karvelo_add_gtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TRAY" "TIMEOUT" "LABELS;SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -41,7 +42,11 @@ function(karvelo_add_gtest name)
   endif()
   set(launcher "")
   if("x11" IN_LIST ARG_LABELS)
-    set(launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb --)
+    set(launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
+    if(ARG_TRAY)
+      list(APPEND launcher --tray)
+    endif()
+    list(APPEND launcher --)
   endif()
   if(launcher)
     # One display for the whole binary: cases of one binary share a server.

@@ -1,10 +1,13 @@
 #include "app/about_dlg_wx.h"
 
+#include <tuple>
+
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "app/about_layout.h"
 #include "app/base_template_dlg_wx.h"
 #include "platform/shell.h"
 #include "ui/dialog_units.h"
@@ -12,9 +15,6 @@
 namespace karvelo {
 namespace {
 
-constexpr const char* kTitle = "About Karvelo";
-constexpr int kWidthDu = 237;
-constexpr int kHeightDu = 140;
 constexpr int kDialogFontPoints = 8;
 
 constexpr const char* kRightsNotice =
@@ -33,6 +33,13 @@ wxRect PixelsOf(int x, int y, int width, int height) {
   return wxRect(r.left, r.top, r.width(), r.height());
 }
 
+wxRect PixelsOf(const ControlTemplate& control) {
+  return PixelsOf(control.x, control.y, control.width, control.height);
+}
+
+wxRect WebsiteLinkRect() { return PixelsOf(kWebsiteLink); }
+wxRect ContactLinkRect() { return PixelsOf(kContactLink); }
+
 wxStaticText* Text(wxWindow* parent, int id, const char* text, const wxRect& rect, long style) {
   return new wxStaticText(parent, id, text, rect.GetPosition(), rect.GetSize(), style | wxST_NO_AUTORESIZE);
 }
@@ -40,20 +47,20 @@ wxStaticText* Text(wxWindow* parent, int id, const char* text, const wxRect& rec
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* owner, Shell& shell, SupportAddresses addresses, const wxIcon& icon)
-    : wxDialog(owner, wxID_ANY, kTitle),
+    : wxDialog(owner, wxID_ANY, kAboutTitle),
       shell_(shell),
       addresses_(std::move(addresses)),
       noticeFont_(wxFontInfo(wxSize(5, 11)).Weight(200)) {
   SetFont(wxFont(wxFontInfo(kDialogFontPoints).Family(wxFONTFAMILY_SWISS)));
-  const Size client = DialogUnitsToPixels(kWidthDu, kHeightDu);
+  const Size client = DialogUnitsToPixels(kAboutWidthDu, kAboutHeightDu);
   SetClientSize(client.width, client.height);
 
   const wxRect iconAt = PixelsOf(11, 17, 0, 0);
   new wxStaticBitmap(this, wxID_ANY, icon, iconAt.GetPosition());
   Text(this, wxID_ANY, CBaseTemplateDlg::kTitle, PixelsOf(40, 10, 119, 8), 0);
   Text(this, wxID_ANY, kRightsNotice, PixelsOf(40, 25, 181, 25), 0);
-  auto* ok = new wxButton(this, wxID_OK, "OK", PixelsOf(180, 7, 50, 14).GetPosition(),
-                          PixelsOf(180, 7, 50, 14).GetSize());
+  const wxRect okAt = PixelsOf(180, 7, 50, 14);
+  auto* ok = new wxButton(this, wxID_OK, "OK", okAt.GetPosition(), okAt.GetSize());
   ok->SetDefault();
   Text(this, wxID_ANY, "Contact", PixelsOf(9, 51, 88, 8), wxALIGN_CENTRE_HORIZONTAL);
   Text(this, wxID_ANY, "Website", PixelsOf(137, 51, 88, 8), wxALIGN_CENTRE_HORIZONTAL);
@@ -70,10 +77,6 @@ CAboutDlg::CAboutDlg(wxWindow* owner, Shell& shell, SupportAddresses addresses, 
   Bind(wxEVT_LEFT_DOWN, &CAboutDlg::OnLeftDown, this);
   CentreOnParent();
 }
-
-wxRect CAboutDlg::WebsiteLinkRect() { return PixelsOf(141, 61, 89, 11); }
-
-wxRect CAboutDlg::ContactLinkRect() { return PixelsOf(7, 61, 110, 11); }
 
 void CAboutDlg::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);

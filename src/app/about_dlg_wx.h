@@ -19,10 +19,6 @@ class CAboutDlg : public wxDialog {
 
   CAboutDlg(wxWindow* owner, Shell& shell, SupportAddresses addresses, const wxIcon& icon);
 
-  // The link areas (controls 1062 and 1063 of the template) in client pixels.
-  static wxRect WebsiteLinkRect();
-  static wxRect ContactLinkRect();
-
  private:
   void OnPaint(wxPaintEvent& event);
   void OnMouseMove(wxMouseEvent& event);

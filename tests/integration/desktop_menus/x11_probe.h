@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "platform/desktop.h"
+#include "platform/geometry.h"
+
+struct _XDisplay;
+
+namespace karvelo::test {
+
+// What the tests ask of the X server beyond the Desktop seam: map states,
+// client origins, window-manager state, the notification area, key presses.
+// Its own connection; one thread.
+class X11Probe {
+ public:
+  X11Probe();
+  ~X11Probe();
+  X11Probe(const X11Probe&) = delete;
+  X11Probe& operator=(const X11Probe&) = delete;
+
+  bool Connected() const { return display_ != nullptr; }
+
+  // The window is mapped and all its ancestors are: it is on screen.
+  bool IsOnScreen(WindowId w);
+  // Top-left corner of the window's client area, root coordinates.
+  Point ClientOrigin(WindowId w);
+  // _NET_WM_STATE carries the atom, e.g. "_NET_WM_STATE_ABOVE".
+  bool HasNetWmState(WindowId w, const char* state);
+  // Asks the window manager to minimise the window, as its minimise button does.
+  void Minimise(WindowId w);
+  // Something owns the notification area (_NET_SYSTEM_TRAY_S0).
+  bool TrayHostRunning();
+  // A window of this WM_CLASS class embedded in the notification area; 0 when none.
+  WindowId TrayIconOf(const std::string& windowClass);
+  // Centre of a window on screen.
+  Point Centre(WindowId w);
+  // Press and release of a key, by its X keysym name ("Down", "Return").
+  void Key(const char* keysymName);
+
+ private:
+  std::string ClassOf(unsigned long w);
+  WindowId FindDescendant(unsigned long w, const std::string& windowClass, bool insideTray);
+
+  ::_XDisplay* display_ = nullptr;
+};
+
+}  // namespace karvelo::test
