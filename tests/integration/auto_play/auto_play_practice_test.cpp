@@ -12,7 +12,9 @@
 #include "app/play_controller.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
+#include "engine/hold_analyzer.h"
 #include "engine/hold_chain.h"
+#include "engine/pay_table.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/manual_clock.h"
 #include "platform/fake/scripted_random.h"
@@ -45,9 +47,21 @@ std::vector<int> AdvisedHolds(const practice::Cards& dealt) {
   return holds;
 }
 
+// The positions of the best hold for a dealt hand at a bet, by exact analysis.
+std::vector<int> OptimalHolds(const practice::Cards& dealt, int bet) {
+  Hand hand;
+  for (int c : dealt) hand.push_back(EngineCard(c));
+  const HoldMask best = AnalyzeHolds(hand, NineSixJacksOrBetter(bet)).value().best;
+  std::vector<int> holds;
+  for (int i = 0; i < 5; ++i) {
+    if (best & (1u << i)) holds.push_back(i);
+  }
+  return holds;
+}
+
 class AutoPlayPractice : public ::testing::Test {
  protected:
-  AutoPlayPractice() {
+  explicit AutoPlayPractice(uint32_t seed = 20240501) : table(art.value(), "b", seed) {
     host.SetHandler([this](int id) { controller.OnTimer(id); });
     // A random generator that spreads clicks over the whole allowed square.
     random.SetValues({0, 3, 5, 1, 4, 2, 7, 6});
@@ -67,13 +81,15 @@ class AutoPlayPractice : public ::testing::Test {
 
   std::optional<practice::Art> art = practice::LoadArt();
   FakeDesktop desktop;
-  practice::Table table{art.value(), "b", 20240501};
+  practice::Table table;
   practice::FakeTablePage page{desktop, table, {100, 50, 900, 650}, {21, 34}};
 
   ManualClock clock{0xFFFF0000u};
   ScriptedRandom random;
   // The reader's click loop reads the process-wide record.
   Settings& config = settings;
+  const Settings savedSettings = settings;
+  ~AutoPlayPractice() override { settings = savedSettings; }
   Engine engine{clock, random, config};
   EngineDecisions decisions{engine};
   GameScreen screen{desktop, clock};
@@ -114,6 +130,34 @@ TEST_F(AutoPlayPractice, PlaysFiftyWholeHandsWithTheAdvisedHoldsAndCountsThem) {
   EXPECT_EQ(view.Pane(3), "Best: " + std::to_string(bestWin));
   EXPECT_EQ(view.Pane(4), "Tokens: " + std::to_string(game().state().tokens - practice::kStartTokens));
   EXPECT_EQ(view.Pane(0), "Monitoring game...");
+}
+
+// Deals of this seed include hands where the rules hold otherwise than the
+// analysis, so the test tells the two modes apart.
+class ExpertAutoPlayPractice : public AutoPlayPractice {
+ protected:
+  ExpertAutoPlayPractice() : AutoPlayPractice(21) {}
+};
+
+TEST_F(ExpertAutoPlayPractice, PlaysTheAnalyzersBestHoldsAtTheChosenBet) {
+  config.Strategy = kExpertStrategy;
+  config.BetMax = false;
+  config.EditValue = 3;  // three coins: the royal pays 250 per coin, which changes some best holds
+  controller.Start();
+  RunUntil([&] { return screen.IsReady(); });
+  controller.ToggleAutoPlay();
+  constexpr size_t kExpertHands = 15;
+  RunUntil([&] { return game().log().size() >= kExpertHands || !controller.state().autoPlayOn; });
+  ASSERT_GE(game().log().size(), kExpertHands) << "status: " << view.Pane(0);
+
+  size_t unlikeTheRules = 0;
+  for (const practice::HandRecord& hand : game().log()) {
+    SCOPED_TRACE("hand " + std::to_string(hand.hand));
+    EXPECT_EQ(hand.bet, 3);
+    EXPECT_EQ(hand.held, OptimalHolds(hand.dealt, 3));
+    if (hand.held != AdvisedHolds(hand.dealt)) ++unlikeTheRules;
+  }
+  EXPECT_GT(unlikeTheRules, 0u);
 }
 
 }  // namespace
