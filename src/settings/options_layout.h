@@ -22,6 +22,7 @@ constexpr WindowRect OptionsRectToPixels(const DialogUnitRect& du) {
 }
 
 inline constexpr const char* kOptionsTitle = "Program options";
+inline constexpr const char* kChooseSoundTitle = "Choose the start-up sound";
 inline constexpr int kOptionsWidthDu = 214;
 inline constexpr int kOptionsHeightDu = 200;
 

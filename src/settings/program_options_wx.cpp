@@ -198,7 +198,7 @@ void CProgramOptions::OnTestSound() {
 }
 
 void CProgramOptions::OnBrowseSound() {
-  wxFileDialog chooser(nullptr, "Open", "", "*.wav", "WAV files (*.wav)|*.wav|All files|*",
+  wxFileDialog chooser(nullptr, kChooseSoundTitle, "", "*.wav", "WAV files (*.wav)|*.wav|All files|*",
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() != wxID_OK) return;
   Pull();

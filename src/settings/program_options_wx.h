@@ -31,19 +31,17 @@ class CProgramOptions : public wxDialog {
   CProgramOptions(wxWindow* owner, Settings& record, CConfig config, Sound* sound, const wxIcon& playIcon,
                   const wxIcon& browseIcon);
 
-  // Handlers, public so that tests can drive them as the controls do.
+ private:
+  // The handlers of the controls.
   void OnPlaySoundCheck();
   void OnPlayTimeChange();
   void OnAlwaysPlayAgainCheck();
   void OnTestSound();
   void OnBrowseSound();
   void OnDefault();
+  // The OK step: the controls into the members, every key written.
   void SaveSettings();
 
-  // The controls' values as the handlers see them.
-  OptionsValues Values() const { return ReadControls(); }
-
- private:
   void CreateControls(const wxIcon& playIcon, const wxIcon& browseIcon);
   void OnInitDialog();
   OptionsValues ReadControls() const;

@@ -268,6 +268,29 @@ TEST_F(DesktopMenus, UntickingAlwaysPlayAgainByClickSavesNeverStop) {
   EXPECT_NE(saved.find("PlayTime:=6\n"), std::string::npos) << saved;
 }
 
+TEST_F(DesktopMenus, BrowsingForASoundFillsItsFullPathAndOkSavesIt) {
+  Start("");
+  const fs::path sound = dir_ / "sounds" / "chime.wav";
+  fs::create_directories(sound.parent_path());
+  std::ofstream(sound) << "RIFF";
+  const WindowId dialog = OpenOptions();
+  ASSERT_NE(dialog, 0u);
+  ClickOption(dialog, kPlaySoundDu);  // enables the sound file box and its buttons
+  ClickButton(dialog, kBrowseSoundDu);
+  const WindowId chooser = WaitForWindow(kChooseSoundTitle);
+  ASSERT_NE(chooser, 0u) << "no file dialog";
+  probe_.Type(sound.string());
+  std::this_thread::sleep_for(kSettle);
+  probe_.Key("Return");
+  ASSERT_TRUE(WaitUntilGone(chooser));
+  std::this_thread::sleep_for(kSettle);
+  ClickButton(dialog, kOkDu);
+  ASSERT_TRUE(WaitUntilGone(dialog));
+
+  const std::string saved = FileText(IniPath());
+  EXPECT_NE(saved.find("PlaySoundOnStart2:=1\nSoundFile:=" + sound.string() + "\n"), std::string::npos) << saved;
+}
+
 TEST_F(DesktopMenus, AboutBoxOpensFromHelpAndItsWebsiteLinkOpensTheSite) {
   Start("");
   ChooseFromMenuBar(2, {"Down"});

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -100,11 +101,23 @@ Point X11Probe::Centre(WindowId w) {
   return {origin.x + attributes.width / 2, origin.y + attributes.height / 2};
 }
 
-void X11Probe::Key(const char* keysymName) {
-  const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
+void X11Probe::Key(const char* keysymName) { KeyWithShift(XStringToKeysym(keysymName)); }
+
+void X11Probe::KeyWithShift(unsigned long keysym) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  // Keysyms on the key's second level need Shift held.
+  const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
   XFlush(display_);
+}
+
+void X11Probe::Type(const std::string& text) {
+  // Printable ASCII characters are their own keysyms.
+  for (const char c : text) KeyWithShift(static_cast<unsigned char>(c));
 }
 
 }  // namespace karvelo::test

@@ -36,9 +36,12 @@ class X11Probe {
   Point Centre(WindowId w);
   // Press and release of a key, by its X keysym name ("Down", "Return").
   void Key(const char* keysymName);
+  // Types plain text (letters, digits and the punctuation of file paths).
+  void Type(const std::string& text);
 
  private:
   std::string ClassOf(unsigned long w);
+  void KeyWithShift(unsigned long keysym);
   WindowId FindDescendant(unsigned long w, const std::string& windowClass, bool insideTray);
 
   ::_XDisplay* display_ = nullptr;
