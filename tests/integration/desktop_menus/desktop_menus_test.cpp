@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "app/about_layout.h"
@@ -20,12 +19,15 @@
 #include "screen/png_io.h"
 #include "settings/options_layout.h"
 #include "support/child_process.h"
+#include "support/file_text.h"
 #include "support/practice_page.h"
 #include "ui/dialog_units.h"
 #include "x11_probe.h"
 
 namespace karvelo {
 namespace {
+
+using test::FileText;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -39,11 +41,6 @@ constexpr const char* kTickerOffline = "TickerUrl:=https://127.0.0.1:9/tickertex
 constexpr Point kOptionsMenuTitle{20, 12};
 // Time for a menu or a window to come up before keys go to it.
 constexpr auto kSettle = 500ms;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class DesktopMenus : public testing::Test {
  protected:

@@ -6,18 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "settings/settings_store.h"
+#include "support/file_text.h"
 #include "unit/settings/temp_dir.h"
 
 namespace karvelo {
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::FileText;
 
 TEST(SpeedCaption, CarriesThePositionBetweenItsBlanks) {
   EXPECT_EQ(SpeedCaption(4), "Play Speed        4  ");

@@ -7,18 +7,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
+#include "support/file_text.h"
 #include "unit/settings/temp_dir.h"
 
 namespace karvelo {
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::FileText;
 
 // A stand-in opener that writes each argument it gets on a line of its own.
 class RecordingOpener : public testing::Test {
