@@ -157,8 +157,14 @@ Point AssistantWindow::ButtonCentre(int controlId) const {
 }
 
 void AssistantWindow::ClickButton(int controlId) {
-  desktop_.MoveMouse(ButtonCentre(controlId));
-  std::this_thread::sleep_for(100ms);
+  // During auto-play the assistant's own clicks take the pointer away for a
+  // few milliseconds and then put it back: press only while it is here.
+  const Point centre = ButtonCentre(controlId);
+  desktop_.MoveMouse(centre);
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    std::this_thread::sleep_for(100ms);
+    if (desktop_.CursorPos() == centre) break;
+  }
   desktop_.Button(MouseButton::Left, true);
   std::this_thread::sleep_for(50ms);
   desktop_.Button(MouseButton::Left, false);
