@@ -318,6 +318,16 @@ TEST_F(DesktopMenus, RoomsAndInstructionsGoToTheDesktopsOpener) {
   EXPECT_NE(FileText(page).find("Karvelo instructions"), std::string::npos);
 }
 
+TEST_F(DesktopMenus, TheRoomPagesPathOnTheLocalHostSiteShowsThePracticeTable) {
+  test::PracticeServer server(dir_ / "hands.jsonl");
+  ASSERT_TRUE(server.started());
+  std::string url = server.PageUrl("");
+  url.replace(url.rfind("/index.html"), std::string::npos, "/games/jacks?tab=50");
+  const auto chromium = test::StartChromium(url, dir_ / "profile", {30, 20}, {820, 640});
+  EXPECT_TRUE(WaitUntil([&] { return WindowTitled(desktop_, "Practice Table - hand 0 - tokens 1000") != 0; }, 60s))
+      << url << " did not show the practice table";
+}
+
 TEST_F(DesktopMenus, TheBugReportWindowIsTheOneTheWatchPausesFor) {
   Start("");
   ChooseFromMenuBar(2, {"Up"});  // Help, its last item "Submit a bug report"
