@@ -328,12 +328,28 @@ TEST_F(DesktopMenus, TheRoomPagesPathOnTheLocalHostSiteShowsThePracticeTable) {
       << url << " did not show the practice table";
 }
 
-TEST_F(DesktopMenus, TheBugReportWindowIsTheOneTheWatchPausesFor) {
+TEST_F(DesktopMenus, TheBugReportWindowIsTheOneTheWatchPausesForAndSavesTheReport) {
   Start("");
   ChooseFromMenuBar(2, {"Up"});  // Help, its last item "Submit a bug report"
   const WindowId report = WaitForWindow("Send Bug Report");
   ASSERT_NE(report, 0u);
   EXPECT_EQ(desktop_.ClassName(report), "libBRDlg");
+
+  probe_.Key("Return");  // "Save report..." is the default button
+  const WindowId chooser = WaitForWindow("Save bug report");
+  ASSERT_NE(chooser, 0u) << "no file dialog";
+  // The name box starts with "karvelo-report" selected before its ".txt":
+  // typing replaces the selection and keeps the extension.
+  const fs::path saved = dir_ / "report.txt";
+  probe_.Type((dir_ / "report").string());
+  std::this_thread::sleep_for(kSettle);
+  probe_.Key("Return");
+  ASSERT_TRUE(WaitUntilGone(chooser));
+  EXPECT_TRUE(WaitUntil([&] { return fs::exists(saved); }, 10s));
+  const std::string text = FileText(saved);
+  EXPECT_EQ(text.rfind("[REPORT]\nProgram:=Karvelo 3.1 - Zarn version\nSource:=hlpmenu\n[READING]\n", 0), 0u) << text;
+  EXPECT_NE(text.find("[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n"), std::string::npos) << text;
+
   probe_.Key("Escape");
   EXPECT_TRUE(WaitUntilGone(report));
 }
