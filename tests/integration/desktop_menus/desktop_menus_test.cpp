@@ -211,6 +211,31 @@ TEST_F(DesktopMenus, ExitFromTheTrayMenuRemovesTheIconAndEndsTheProgram) {
   EXPECT_EQ(probe_.TrayIconOf(kProgramClass), 0u);
 }
 
+TEST_F(DesktopMenus, TheTrayMenuOpensTheOptionsAndRestoresTheWindow) {
+  Start("MinimizeToTray:=1\n");
+  probe_.Minimise(main_);
+  ASSERT_TRUE(WaitUntil([&] { return probe_.TrayIconOf(kProgramClass) != 0; }));
+  std::this_thread::sleep_for(kSettle);
+
+  Click(probe_.Centre(probe_.TrayIconOf(kProgramClass)), MouseButton::Right);
+  std::this_thread::sleep_for(kSettle);
+  probe_.Key("Down");  // Restore
+  probe_.Key("Down");  // Options
+  probe_.Key("Return");
+  const WindowId dialog = WaitForWindow(kOptionsTitle);
+  ASSERT_NE(dialog, 0u) << "Options from the tray menu opened no dialog";
+  probe_.Key("Escape");
+  ASSERT_TRUE(WaitUntilGone(dialog));
+  EXPECT_FALSE(probe_.IsOnScreen(main_));
+
+  Click(probe_.Centre(probe_.TrayIconOf(kProgramClass)), MouseButton::Right);
+  std::this_thread::sleep_for(kSettle);
+  probe_.Key("Down");  // Restore
+  probe_.Key("Return");
+  EXPECT_TRUE(WaitUntil([&] { return probe_.IsOnScreen(main_) && probe_.TrayIconOf(kProgramClass) == 0; }))
+      << "Restore did not bring the window back";
+}
+
 TEST_F(DesktopMenus, OptionsChangedWithClicksAreSavedAndTheWindowsTopmostStateFollows) {
   Start("");
   ASSERT_TRUE(WaitUntil([&] { return probe_.HasNetWmState(main_, "_NET_WM_STATE_ABOVE"); }))
