@@ -57,23 +57,16 @@ class BrowserAutoPlay : public ::testing::Test {
   AssistantWindow& assistant() { return scene_->assistant(); }
 
   std::vector<LoggedHand> Hands() {
-    auto hands = ParseHands(scene_->server().Records());
+    const auto hands = scene_->Hands();
     EXPECT_TRUE(hands.has_value()) << "a hand record lacks a field";
     return hands.value_or(std::vector<LoggedHand>{});
-  }
-
-  // Finished hands as the table's title tells them.
-  int TitleHands() {
-    const std::string title = scene_->desktop().Title(scene_->tableWindow());
-    int hands = -1, tokens = 0;
-    return std::sscanf(title.c_str(), "Practice Table - hand %d - tokens %d", &hands, &tokens) == 2 ? hands : -1;
   }
 
   // Waits until every hand the table finished is in the log.
   std::vector<LoggedHand> SettledHands() {
     std::vector<LoggedHand> hands;
-    EXPECT_TRUE(WaitUntil([&] { return static_cast<int>((hands = Hands()).size()) == TitleHands(); }, 10s))
-        << hands.size() << " hands logged, the title says " << TitleHands();
+    EXPECT_TRUE(scene_->WaitForLoggedHands(hands))
+        << hands.size() << " hands logged, the title says " << scene_->TitleHands();
     return hands;
   }
 

@@ -157,9 +157,14 @@ Point AssistantWindow::ButtonCentre(int controlId) const {
 }
 
 void AssistantWindow::ClickButton(int controlId) {
-  // During auto-play the assistant's own clicks take the pointer away for a
-  // few milliseconds and then put it back: press only while it is here.
+  // The window is made active first: under openbox a press that activates
+  // the window now and then does not complete the button's click (about one
+  // in six during auto-play, when the game is in front). During auto-play
+  // the assistant's own clicks take the pointer away for a few milliseconds
+  // and then put it back: press only while it is here.
   const Point centre = ButtonCentre(controlId);
+  desktop_.SetForeground(window_);
+  for (int attempt = 0; attempt < 20 && desktop_.Foreground() != window_; ++attempt) std::this_thread::sleep_for(50ms);
   desktop_.MoveMouse(centre);
   for (int attempt = 0; attempt < 50; ++attempt) {
     std::this_thread::sleep_for(100ms);

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "practice/cpp/table.h"
@@ -93,6 +94,24 @@ bool Scene::StartAssistant(std::string& error) {
   assistant_ = std::make_unique<AssistantWindow>(desktop_, window);
   test::WaitUntil([&] { return assistant_->ClientOrigin().x > table.right; }, 5s);
   return true;
+}
+
+std::optional<std::vector<LoggedHand>> Scene::Hands() { return ParseHands(server_->Records()); }
+
+int Scene::TitleHands() {
+  const std::string title = desktop_.Title(tableWindow_);
+  int hands = -1, tokens = 0;
+  return std::sscanf(title.c_str(), "Practice Table - hand %d - tokens %d", &hands, &tokens) == 2 ? hands : -1;
+}
+
+bool Scene::WaitForLoggedHands(std::vector<LoggedHand>& hands) {
+  return test::WaitUntil(
+      [&] {
+        const auto logged = Hands();
+        if (logged) hands = *logged;
+        return logged && static_cast<int>(hands.size()) == TitleHands();
+      },
+      10s);
 }
 
 void Scene::CloseBrowser() { chromium_.reset(); }

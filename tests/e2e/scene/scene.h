@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assistant_window.h"
+#include "hand_log.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice/cpp/art.h"
 #include "support/child_process.h"
@@ -45,6 +46,13 @@ class Scene {
   // Screen position of the table's canvas.
   Point tableOrigin() const { return tableOrigin_; }
   const std::filesystem::path& workDir() const { return options_.workDir; }
+
+  // The hands in the table's log so far; nothing when a record is malformed.
+  std::optional<std::vector<LoggedHand>> Hands();
+  // Finished hands as the table's title tells them; -1 when it cannot be read.
+  int TitleHands();
+  // Waits until every hand the table finished is in the log.
+  bool WaitForLoggedHands(std::vector<LoggedHand>& hands);
 
   bool AssistantRunning() { return karvelo_ && karvelo_->Running(); }
   // Ends the browser, as a user closing it would.
