@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/action_list.h"
+#include "engine/action_list.h"
 #include "platform/geometry.h"
 
 namespace karvelo {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/action_list.h"
+#include "engine/action_list.h"
 #include "app/play_state.h"
 #include "platform/geometry.h"
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/action_list.h"
 #include "engine/card.h"
 #include "platform/clock.h"
 #include "platform/geometry.h"
@@ -9,11 +10,6 @@
 #include "settings/settings.h"
 
 namespace karvelo {
-
-// The decision step's answer: empty (nothing to do now) or the single code
-// ACTION_CLICK, a click at clickPoint.
-using ActionList = std::vector<int>;
-inline constexpr int ACTION_CLICK = 19;
 
 // The strategy engine. Its working state is process-wide (engine/hands.h,
 // engine/engine_state.h, engine/game_inputs.h); the engine object itself only

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/action_list.h"
+#include "engine/action_list.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/random.h"

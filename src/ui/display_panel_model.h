@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/action_list.h"
+#include "engine/action_list.h"
 #include "platform/geometry.h"
 #include "screen/rect.h"
 

@@ -4,7 +4,7 @@
 #include <wx/bitmap.h>
 #include <wx/control.h>
 
-#include "app/action_list.h"
+#include "engine/action_list.h"
 #include "platform/geometry.h"
 #include "ui/display_panel_model.h"
 #include "ui/trans_bmp_wx.h"
