@@ -115,6 +115,7 @@ class Run {
   bool SwitchAutoPlay(bool on) {
     assistant().ClickButton(ID_AUTOPLAY);
     if (!test::WaitUntil([&] { return assistant().AutoPlayOn() == on; }, 5s)) {
+      Shot("autoplay-switch-failed.png");
       return Fail(std::string("AutoPlay did not switch ") + (on ? "on" : "off"));
     }
     return true;
