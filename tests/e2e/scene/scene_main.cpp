@@ -2,7 +2,8 @@
 // it, on the display of $DISPLAY (normally a private Xvfb).
 //
 //   karvelo-scene --karvelo EXE --advise EXE [--hands N] [--seed S] [--shots DIR]
-//       auto-plays N hands (30) and prints a summary: hands, return, the
+//       auto-plays N hands (30) of the table's deal S (from the clock when
+//       not given) and prints a summary: hands, return, the
 //       statistics panes beside the hand log, holds per rule; saves
 //       screenshots of the table and the assistant side by side in DIR.
 //   karvelo-scene --karvelo EXE --advise EXE --perf [--idle-seconds T] [--hands N]
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -40,7 +42,7 @@ constexpr int kStepMillis = 301;  // PlaySpeed x 301 ms between two steps
 struct Options {
   std::string karvelo, advise;
   int hands = 30;
-  uint32_t seed = 1;
+  uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
   fs::path shots;
   bool perf = false;
   int idleSeconds = 20;
