@@ -15,6 +15,9 @@ class GameReader {
  public:
   virtual ~GameReader() = default;
 
+  // Why the screen cannot be read at all (no display the program can read,
+  // such as a session without X11); empty when it can.
+  virtual std::string ScreenUnavailableReason() { return {}; }
   // A game window is chosen.
   virtual bool HasWindow() = 0;
   // The window and the game area are known.

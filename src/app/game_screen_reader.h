@@ -14,6 +14,7 @@ class GameScreenReader final : public GameReader, public DisplayPictures {
   GameScreenReader(GameScreen& screen, InputAutomation& input, Desktop& desktop)
       : screen_(screen), input_(input), desktop_(desktop) {}
 
+  std::string ScreenUnavailableReason() override { return desktop_.UnavailableReason(); }
   bool HasWindow() override { return screen_.HasWindow(); }
   bool IsReady() override { return screen_.IsReady(); }
   bool LocateGameArea() override { return screen_.LocateGameArea(); }

@@ -128,7 +128,9 @@ void PlayController::OnWatchTimer() {
     if (game_.IsReady() || game_.LocateGameArea()) {
       MonitorStep();
     } else if (!game_.HasWindow()) {
-      view_.SetStatusText(0, "Game Not Found");
+      // Say why nothing can be found rather than failing silently.
+      const std::string unavailable = game_.ScreenUnavailableReason();
+      view_.SetStatusText(0, unavailable.empty() ? "Game Not Found" : unavailable);
       play_.tokenBaselineReset = true;
     } else {
       view_.SetStatusText(0, game_.ZoomResetPending() ? "searching for game area" : "Searching for game area");

@@ -23,6 +23,8 @@ class Desktop {
 
   // True when the adapter is connected to a display it can read.
   virtual bool Available() const = 0;
+  // Why the screen cannot be read, for the user; empty while Available().
+  virtual std::string UnavailableReason() const { return Available() ? "" : "The screen cannot be read"; }
 
   // The desktop (root) window: the parent of every top-level window, what
   // WindowAt answers where no window covers the point. Never a game candidate.

@@ -27,7 +27,7 @@ class X11Desktop final : public Desktop {
   X11Desktop& operator=(const X11Desktop&) = delete;
 
   // Why the desktop cannot be read, for the status line; empty when Available().
-  const std::string& UnavailableReason() const { return unavailableReason_; }
+  std::string UnavailableReason() const override { return unavailableReason_; }
   bool CapturesWithSharedMemory() const;
 
   bool Available() const override;

@@ -16,6 +16,7 @@ std::string Signature(std::initializer_list<size_t> marked = {});
 // A game that answers what the test sets and logs what the controller did.
 class FakeGameReader : public GameReader {
  public:
+  std::string unavailableReason;  // empty: the screen can be read
   bool hasWindow = true;
   bool ready = true;
   bool locates = true;
@@ -33,6 +34,7 @@ class FakeGameReader : public GameReader {
   int Count(const std::string& entry) const;
   std::vector<std::string> Plays() const;  // the PlayActions entries only
 
+  std::string ScreenUnavailableReason() override { return unavailableReason; }
   bool HasWindow() override { return hasWindow; }
   bool IsReady() override { return ready; }
   bool LocateGameArea() override;

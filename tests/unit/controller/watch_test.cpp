@@ -89,6 +89,14 @@ TEST_F(ControllerTest, WatchPausesWhileTheReportDialogIsOpen) {
   EXPECT_EQ(view.Pane(0), "Game Not Found");
 }
 
+TEST_F(ControllerTest, WatchSaysWhyTheScreenCannotBeRead) {
+  game.hasWindow = game.ready = game.locates = false;
+  game.unavailableReason = "Wayland session without an X11 display: the screen cannot be read";
+  controller.Start();
+  host.Advance(500);
+  EXPECT_EQ(view.Pane(0), game.unavailableReason);
+}
+
 TEST_F(ControllerTest, WatchCountsGamesWhileAutoPlayIsOff) {
   game.tokens = 100;
   controller.Start();
