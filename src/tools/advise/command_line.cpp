@@ -16,7 +16,7 @@ std::optional<uint64_t> CommandLine::Number(std::string_view name, uint64_t fall
 }
 
 std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
-                                            std::span<const OptionSpec> table, std::string& error) {
+                                            std::span<const OptionRow> table, std::string& error) {
   CommandLine line;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -24,18 +24,18 @@ std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
       line.hands.emplace_back(arg);
       continue;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : table) {
-      if (candidate.name == arg) spec = &candidate;
+    const OptionRow* option = nullptr;
+    for (const OptionRow& candidate : table) {
+      if (candidate.name == arg) option = &candidate;
     }
-    if (spec == nullptr) {
+    if (option == nullptr) {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
     }
     std::string value;
-    if (!spec->valueName.empty()) {
+    if (!option->valueName.empty()) {
       if (i + 1 == args.size()) {
-        error = std::string(arg) + " needs a value " + std::string(spec->valueName);
+        error = std::string(arg) + " needs a value " + std::string(option->valueName);
         return std::nullopt;
       }
       value = args[++i];
@@ -45,13 +45,13 @@ std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
   return line;
 }
 
-std::string UsageText(std::string_view program, std::span<const OptionSpec> table) {
+std::string UsageText(std::string_view program, std::span<const OptionRow> table) {
   std::string text = "usage: " + std::string(program) +
                      " [options] [\"Ah Kd 7c 7s Th\" ...]\n"
                      "Prints the cards the rule strategy holds for each hand, given as\n"
                      "arguments or one per line on standard input (ranks 2-9 T J Q K A,\n"
                      "suits c s h d, a trailing * marks a card already held).\n";
-  for (const OptionSpec& option : table) {
+  for (const OptionRow& option : table) {
     std::string left = "  " + std::string(option.name);
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);
     left.resize(std::max<size_t>(left.size() + 2, 18), ' ');

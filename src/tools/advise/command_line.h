@@ -14,7 +14,7 @@ struct CommandLine;
 
 // One command-line option. An option with a run function selects a mode that
 // replaces the default (advice on hands); the others modify a mode.
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;       // "--simulate"
   std::string_view valueName;  // "N"; empty for a flag without a value
   std::string_view help;
@@ -35,8 +35,8 @@ struct CommandLine {
 // nothing with a one-line reason in error for an unknown option or a missing
 // value.
 std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
-                                            std::span<const OptionSpec> table, std::string& error);
+                                            std::span<const OptionRow> table, std::string& error);
 
-std::string UsageText(std::string_view program, std::span<const OptionSpec> table);
+std::string UsageText(std::string_view program, std::span<const OptionRow> table);
 
 }  // namespace karvelo

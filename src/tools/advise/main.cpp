@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr karvelo::OptionSpec kOptions[] = {
+constexpr karvelo::OptionRow kOptions[] = {
     {"--plain", "", "one line per hand: only the cards to hold in hand order, or -"},
     {"--simulate", "N",
      "play N random hands of 9/6 Jacks or Better; print the return and the final hands",
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::cout << karvelo::UsageText(argv[0], kOptions);
     return 0;
   }
-  for (const karvelo::OptionSpec& option : kOptions) {
+  for (const karvelo::OptionRow& option : kOptions) {
     if (option.run != nullptr && line->Has(option.name)) return option.run(*line);
   }
   return karvelo::RunAdvice(*line);

@@ -161,6 +161,18 @@ class DesktopMenus : public testing::Test {
     ASSERT_TRUE(WritePngFile(std::string(docs) + "/" + name, shot));
   }
 
+  // Minimises the main window to the tray and waits for its icon.
+  void HideToTray() {
+    probe_.Minimise(main_);
+    ASSERT_TRUE(WaitUntil([&] { return probe_.TrayIconOf(kProgramClass) != 0; }));
+    std::this_thread::sleep_for(kSettle);
+  }
+
+  void OpenTrayMenu() {
+    Click(probe_.Centre(probe_.TrayIconOf(kProgramClass)), MouseButton::Right);
+    std::this_thread::sleep_for(kSettle);
+  }
+
   X11Desktop desktop_;
   test::X11Probe probe_;
   fs::path dir_;
@@ -196,12 +208,9 @@ TEST_F(DesktopMenus, WithoutMinimizeToTrayAMinimiseIsOrdinary) {
 
 TEST_F(DesktopMenus, ExitFromTheTrayMenuRemovesTheIconAndEndsTheProgram) {
   Start("MinimizeToTray:=1\n");
-  probe_.Minimise(main_);
-  ASSERT_TRUE(WaitUntil([&] { return probe_.TrayIconOf(kProgramClass) != 0; }));
-  std::this_thread::sleep_for(kSettle);
+  ASSERT_NO_FATAL_FAILURE(HideToTray());
 
-  Click(probe_.Centre(probe_.TrayIconOf(kProgramClass)), MouseButton::Right);
-  std::this_thread::sleep_for(kSettle);
+  OpenTrayMenu();
   probe_.Key("Up");  // the menu's last item: Exit
   probe_.Key("Return");
 
@@ -213,12 +222,9 @@ TEST_F(DesktopMenus, ExitFromTheTrayMenuRemovesTheIconAndEndsTheProgram) {
 
 TEST_F(DesktopMenus, TheTrayMenuOpensTheOptionsAndRestoresTheWindow) {
   Start("MinimizeToTray:=1\n");
-  probe_.Minimise(main_);
-  ASSERT_TRUE(WaitUntil([&] { return probe_.TrayIconOf(kProgramClass) != 0; }));
-  std::this_thread::sleep_for(kSettle);
+  ASSERT_NO_FATAL_FAILURE(HideToTray());
 
-  Click(probe_.Centre(probe_.TrayIconOf(kProgramClass)), MouseButton::Right);
-  std::this_thread::sleep_for(kSettle);
+  OpenTrayMenu();
   probe_.Key("Down");  // Restore
   probe_.Key("Down");  // Options
   probe_.Key("Return");
@@ -228,8 +234,7 @@ TEST_F(DesktopMenus, TheTrayMenuOpensTheOptionsAndRestoresTheWindow) {
   ASSERT_TRUE(WaitUntilGone(dialog));
   EXPECT_FALSE(probe_.IsOnScreen(main_));
 
-  Click(probe_.Centre(probe_.TrayIconOf(kProgramClass)), MouseButton::Right);
-  std::this_thread::sleep_for(kSettle);
+  OpenTrayMenu();
   probe_.Key("Down");  // Restore
   probe_.Key("Return");
   EXPECT_TRUE(WaitUntil([&] { return probe_.IsOnScreen(main_) && probe_.TrayIconOf(kProgramClass) == 0; }))

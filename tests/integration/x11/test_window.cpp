@@ -62,19 +62,19 @@ bool WaitUntil(TestDisplay& display, const std::function<bool()>& condition, std
   return condition();
 }
 
-TestWindow::TestWindow(TestDisplay& display, const WindowSpec& spec) : display_(display) {
+TestWindow::TestWindow(TestDisplay& display, const WindowLayout& layout) : display_(display) {
   Display* d = display.get();
   const int screen = DefaultScreen(d);
-  const auto width = static_cast<unsigned>(spec.size.width);
-  const auto height = static_cast<unsigned>(spec.size.height);
+  const auto width = static_cast<unsigned>(layout.size.width);
+  const auto height = static_cast<unsigned>(layout.size.height);
 
   // The picture lives in a background pixmap, so the server repaints it by
   // itself whenever the window is exposed.
   background_ = XCreatePixmap(d, display.root(), width, height, DefaultDepth(d, screen));
   GC gc = XCreateGC(d, background_, 0, nullptr);
-  XSetForeground(d, gc, spec.background);
+  XSetForeground(d, gc, layout.background);
   XFillRectangle(d, background_, gc, 0, 0, width, height);
-  for (const auto& [p, colour] : spec.pixels) {
+  for (const auto& [p, colour] : layout.pixels) {
     XSetForeground(d, gc, colour);
     XDrawPoint(d, background_, gc, p.x, p.y);
   }
@@ -82,26 +82,26 @@ TestWindow::TestWindow(TestDisplay& display, const WindowSpec& spec) : display_(
 
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = background_;
-  attributes.event_mask = spec.events | StructureNotifyMask;
-  window_ = XCreateWindow(d, display.root(), spec.position.x, spec.position.y, width, height, 0, CopyFromParent,
+  attributes.event_mask = layout.events | StructureNotifyMask;
+  window_ = XCreateWindow(d, display.root(), layout.position.x, layout.position.y, width, height, 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
 
-  XClassHint hint{const_cast<char*>(spec.instance.c_str()), const_cast<char*>(spec.className.c_str())};
+  XClassHint hint{const_cast<char*>(layout.instance.c_str()), const_cast<char*>(layout.className.c_str())};
   XSetClassHint(d, window_, &hint);
-  XStoreName(d, window_, spec.title.c_str());
-  if (spec.utf8Title) {
+  XStoreName(d, window_, layout.title.c_str());
+  if (layout.utf8Title) {
     XChangeProperty(d, window_, AtomOf(d, "_NET_WM_NAME"), AtomOf(d, "UTF8_STRING"), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(spec.title.data()), static_cast<int>(spec.title.size()));
+                    reinterpret_cast<const unsigned char*>(layout.title.data()), static_cast<int>(layout.title.size()));
   }
   XSizeHints size{};
   size.flags = USPosition | USSize;
-  size.x = spec.position.x;
-  size.y = spec.position.y;
-  size.width = spec.size.width;
-  size.height = spec.size.height;
+  size.x = layout.position.x;
+  size.y = layout.position.y;
+  size.width = layout.size.width;
+  size.height = layout.size.height;
   XSetWMNormalHints(d, window_, &size);
-  if (spec.windowType) {
-    const Atom type = AtomOf(d, spec.windowType);
+  if (layout.windowType) {
+    const Atom type = AtomOf(d, layout.windowType);
     XChangeProperty(d, window_, AtomOf(d, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
   }

@@ -27,7 +27,7 @@ class TestDisplay {
   Display* display_;
 };
 
-struct WindowSpec {
+struct WindowLayout {
   std::string instance = "karvelo-test";
   std::string className = "KarveloTest";
   std::string title = "Test window";
@@ -45,7 +45,7 @@ struct WindowSpec {
 // on construction, destroyed (and forgotten by the manager) with the object.
 class TestWindow {
  public:
-  TestWindow(TestDisplay& display, const WindowSpec& spec);
+  TestWindow(TestDisplay& display, const WindowLayout& layout);
   ~TestWindow();
   TestWindow(const TestWindow&) = delete;
   TestWindow& operator=(const TestWindow&) = delete;

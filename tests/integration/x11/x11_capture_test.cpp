@@ -8,21 +8,21 @@ namespace {
 
 using testing_x11::TestDisplay;
 using testing_x11::TestWindow;
-using testing_x11::WindowSpec;
+using testing_x11::WindowLayout;
 
 constexpr uint32_t kBackground = 0x204060;
 constexpr uint32_t kMarkA = 0xFF8000;
 constexpr uint32_t kMarkB = 0x00FF7F;
 constexpr uint32_t kMarkC = 0xFEE202;
 
-WindowSpec Marked() {
-  WindowSpec spec;
-  spec.className = "KarveloCapture";
-  spec.position = {200, 150};
-  spec.size = {600, 500};
-  spec.background = kBackground;
-  spec.pixels = {{{0, 0}, kMarkA}, {{37, 23}, kMarkB}, {{599, 499}, kMarkC}};
-  return spec;
+WindowLayout Marked() {
+  WindowLayout layout;
+  layout.className = "KarveloCapture";
+  layout.position = {200, 150};
+  layout.size = {600, 500};
+  layout.background = kBackground;
+  layout.pixels = {{{0, 0}, kMarkA}, {{37, 23}, kMarkB}, {{599, 499}, kMarkC}};
+  return layout;
 }
 
 class X11Capture : public testing::TestWithParam<bool> {
@@ -52,9 +52,9 @@ TEST_P(X11Capture, WindowCaptureShowsItsKnownPixels) {
 }
 
 TEST_P(X11Capture, RectangleReachingOffScreenIsBlackThere) {
-  WindowSpec spec = Marked();
-  spec.position = {0, 0};
-  TestWindow w(display, spec);
+  WindowLayout layout = Marked();
+  layout.position = {0, 0};
+  TestWindow w(display, layout);
   desktop.SetForeground(w.id());
   const Point origin = w.ClientOrigin();
 

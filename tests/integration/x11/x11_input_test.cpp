@@ -14,15 +14,15 @@ namespace {
 using testing_x11::TestDisplay;
 using testing_x11::TestWindow;
 using testing_x11::WaitUntil;
-using testing_x11::WindowSpec;
+using testing_x11::WindowLayout;
 
-WindowSpec Listening(const std::string& className, long events) {
-  WindowSpec spec;
-  spec.className = className;
-  spec.position = {250, 200};
-  spec.size = {700, 500};
-  spec.events = events;
-  return spec;
+WindowLayout Listening(const std::string& className, long events) {
+  WindowLayout layout;
+  layout.className = className;
+  layout.position = {250, 200};
+  layout.size = {700, 500};
+  layout.events = events;
+  return layout;
 }
 
 class X11Input : public testing::Test {

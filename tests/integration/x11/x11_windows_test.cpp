@@ -13,15 +13,15 @@ namespace {
 using testing_x11::TestDisplay;
 using testing_x11::TestWindow;
 using testing_x11::WaitUntil;
-using testing_x11::WindowSpec;
+using testing_x11::WindowLayout;
 
-WindowSpec Spec(const std::string& className, Point position, Size size = {500, 420}) {
-  WindowSpec spec;
-  spec.className = className;
-  spec.title = className + " title";
-  spec.position = position;
-  spec.size = size;
-  return spec;
+WindowLayout Layout(const std::string& className, Point position, Size size = {500, 420}) {
+  WindowLayout layout;
+  layout.className = className;
+  layout.title = className + " title";
+  layout.position = position;
+  layout.size = size;
+  return layout;
 }
 
 class X11Windows : public testing::Test {
@@ -49,9 +49,9 @@ TEST_F(X11Windows, AdapterIsAvailableOnTheTestDisplay) {
 }
 
 TEST_F(X11Windows, TopLevelWindowsComeFrontToBackWithClassAndTitle) {
-  TestWindow a(display, Spec("KarveloAlpha", {50, 50}));
-  TestWindow b(display, Spec("KarveloBeta", {80, 80}));
-  TestWindow c(display, Spec("KarveloGamma", {110, 110}));
+  TestWindow a(display, Layout("KarveloAlpha", {50, 50}));
+  TestWindow b(display, Layout("KarveloBeta", {80, 80}));
+  TestWindow c(display, Layout("KarveloGamma", {110, 110}));
   EXPECT_EQ(Order({&a, &b, &c}), (std::vector<WindowId>{c.id(), b.id(), a.id()}));
   EXPECT_EQ(desktop.ClassName(b.id()), "KarveloBeta");
   EXPECT_EQ(desktop.Title(b.id()), "KarveloBeta title");
@@ -62,9 +62,9 @@ TEST_F(X11Windows, TopLevelWindowsComeFrontToBackWithClassAndTitle) {
 }
 
 TEST_F(X11Windows, TitlesComeFromNetWmNameOrWmName) {
-  WindowSpec utf8 = Spec("KarveloUtf8", {60, 60});
+  WindowLayout utf8 = Layout("KarveloUtf8", {60, 60});
   utf8.title = "Jacks \xE2\x99\xA0 Better";
-  WindowSpec legacy = Spec("KarveloLegacy", {90, 90});
+  WindowLayout legacy = Layout("KarveloLegacy", {90, 90});
   legacy.utf8Title = false;
   legacy.title = "Plain WM_NAME";
   TestWindow u(display, utf8);
@@ -74,7 +74,7 @@ TEST_F(X11Windows, TitlesComeFromNetWmNameOrWmName) {
 }
 
 TEST_F(X11Windows, WindowRectangleIncludesTheFrame) {
-  TestWindow w(display, Spec("KarveloFrame", {200, 150}, {640, 480}));
+  TestWindow w(display, Layout("KarveloFrame", {200, 150}, {640, 480}));
   const Point origin = w.ClientOrigin();
   const std::vector<long> frame = w.FrameExtents();  // left, right, top, bottom
   ASSERT_GT(frame[2], 0) << "the window manager draws a title bar";
@@ -87,7 +87,7 @@ TEST_F(X11Windows, WindowRectangleIncludesTheFrame) {
 }
 
 TEST_F(X11Windows, WindowAtAPointBelongsToItsTopLevelClient) {
-  TestWindow w(display, Spec("KarveloAt", {300, 300}, {400, 300}));
+  TestWindow w(display, Layout("KarveloAt", {300, 300}, {400, 300}));
   const Point origin = w.ClientOrigin();
   WindowRect rect;
   ASSERT_TRUE(desktop.GetWindowRect(w.id(), rect));
@@ -99,7 +99,7 @@ TEST_F(X11Windows, WindowAtAPointBelongsToItsTopLevelClient) {
 }
 
 TEST_F(X11Windows, MinimisingAndActivatingAreSeen) {
-  TestWindow w(display, Spec("KarveloIcon", {150, 150}));
+  TestWindow w(display, Layout("KarveloIcon", {150, 150}));
   EXPECT_TRUE(desktop.IsVisible(w.id()));
   EXPECT_FALSE(desktop.IsMinimized(w.id()));
 
@@ -115,7 +115,7 @@ TEST_F(X11Windows, MinimisingAndActivatingAreSeen) {
 TEST_F(X11Windows, ClosedWindowsAreGoneAndQueriesStayHarmless) {
   WindowId id = 0;
   {
-    TestWindow w(display, Spec("KarveloGone", {150, 150}));
+    TestWindow w(display, Layout("KarveloGone", {150, 150}));
     id = w.id();
     EXPECT_TRUE(desktop.Exists(id));
   }
@@ -131,10 +131,10 @@ TEST_F(X11Windows, ClosedWindowsAreGoneAndQueriesStayHarmless) {
 }
 
 TEST_F(X11Windows, DockIsSpecialNormalWindowIsNot) {
-  WindowSpec dockSpec = Spec("KarveloDock", {0, 0}, {1280, 30});
-  dockSpec.windowType = "_NET_WM_WINDOW_TYPE_DOCK";
-  TestWindow dock(display, dockSpec);
-  TestWindow normal(display, Spec("KarveloNormal", {100, 100}));
+  WindowLayout dockLayout = Layout("KarveloDock", {0, 0}, {1280, 30});
+  dockLayout.windowType = "_NET_WM_WINDOW_TYPE_DOCK";
+  TestWindow dock(display, dockLayout);
+  TestWindow normal(display, Layout("KarveloNormal", {100, 100}));
   EXPECT_TRUE(desktop.IsSpecialWindow(dock.id()));
   EXPECT_FALSE(desktop.IsSpecialWindow(normal.id()));
 }
@@ -142,8 +142,8 @@ TEST_F(X11Windows, DockIsSpecialNormalWindowIsNot) {
 TEST_F(X11Windows, DiscoveryTakesTheFrontmostLargeWindowAndLocksIt) {
   ManualClock clock;
   WindowDiscovery discovery(desktop, clock);
-  TestWindow game(display, Spec("Chromium", {100, 100}, {800, 600}));
-  TestWindow small(display, Spec("KarveloSmall", {900, 800}, {300, 200}));
+  TestWindow game(display, Layout("Chromium", {100, 100}, {800, 600}));
+  TestWindow small(display, Layout("KarveloSmall", {900, 800}, {300, 200}));
   ASSERT_EQ(discovery.FindGameWindow(0, 0), game.id());
   ASSERT_EQ(discovery.FindGameWindow(300, 200), game.id());
   EXPECT_EQ(discovery.lockedWindow(), game.id());
