@@ -1,33 +1,18 @@
-# karvelo_subsystem(<name> [DEPS libs...] [WX_DEPS libs...])
-# Builds the folder's sources into two static libraries:
-#   karvelo_<name>     every *.cpp except *_wx.cpp: toolkit-free, builds and tests without a display;
-#   karvelo_<name>_wx  the *_wx.cpp files (wxWidgets code), only when KARVELO_UI is on.
+# karvelo_subsystem(<name> [DEPS libs...])
+# Builds the folder's sources into the static library karvelo_<name>: toolkit-free
+# code that builds and tests without a display. Toolkit code lives under src/ui/<toolkit>/.
 # Sibling subsystems may depend on each other; CMake resolves cycles of static libraries.
 function(karvelo_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS;WX_DEPS" ${ARGN})
-  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(core_sources ${all_sources})
-  list(FILTER core_sources EXCLUDE REGEX "_wx\\.cpp$")
-  set(wx_sources ${all_sources})
-  list(FILTER wx_sources INCLUDE REGEX "_wx\\.cpp$")
-
-  if(core_sources)
-    add_library(karvelo_${name} STATIC ${core_sources})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(karvelo_${name} STATIC ${sources})
     target_link_libraries(karvelo_${name} PUBLIC karvelo_platform ${ARG_DEPS})
   else()
     add_library(karvelo_${name} INTERFACE)
     target_link_libraries(karvelo_${name} INTERFACE karvelo_platform ${ARG_DEPS})
   endif()
-
-  if(KARVELO_UI AND wx_sources)
-    add_library(karvelo_${name}_wx STATIC ${wx_sources})
-    target_link_libraries(karvelo_${name}_wx PUBLIC karvelo_${name} karvelo_wx ${ARG_WX_DEPS})
-  elseif(KARVELO_UI)
-    add_library(karvelo_${name}_wx INTERFACE)
-    target_link_libraries(karvelo_${name}_wx INTERFACE karvelo_${name})
-  endif()
 endfunction()
-
 # karvelo_add_gtest(<name> LABELS <labels...> SOURCES <files...> LIBS <libs...> [TRAY])
 # One GoogleTest binary; each test case becomes a CTest test with the labels
 # (unit, integration, x11 ...). Tests labelled x11 run under tests/support/with-xvfb;

@@ -11,7 +11,7 @@
 #include "platform/resources.h"
 #include "screen/png_io.h"
 #include "ui/button_pictures.h"
-#include "ui/picture_loading_wx.h"
+#include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo::e2e {
 

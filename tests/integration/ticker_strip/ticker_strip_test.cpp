@@ -16,8 +16,8 @@
 
 #include "integration/ticker_strip/screen_pixels.h"
 #include "ticker/status_bar_ticker.h"
-#include "ticker/ticker_start_wx.h"
-#include "ticker/ticker_strip_wx.h"
+#include "ui/wx/ticker_start_wx.h"
+#include "ui/wx/ticker_strip_wx.h"
 #include "unit/ticker/ticker_test_support.h"
 
 namespace karvelo {

@@ -11,7 +11,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "app/base_template_dlg_wx.h"
+#include "ui/wx/base_template_dlg_wx.h"
 #include "app/control_ids.h"
 #include "app/decision_engine.h"
 #include "app/game_reader.h"
@@ -25,7 +25,7 @@
 #include "practice/cpp/art.h"
 #include "practice/cpp/table.h"
 #include "screen/bitmap_region.h"
-#include "ui/bitmap_btn_wx.h"
+#include "ui/wx/bitmap_btn_wx.h"
 #include "ui/button_pictures.h"
 #include "ui/display_pictures.h"
 #include "ui/main_window_layout.h"

@@ -3,7 +3,7 @@
 
 #include <wx/dcmemory.h>
 
-#include "ui/trans_bmp_wx.h"
+#include "ui/wx/trans_bmp_wx.h"
 
 namespace karvelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/trans_bmp_wx.h"
+#include "ui/wx/trans_bmp_wx.h"
 
 namespace karvelo {
 

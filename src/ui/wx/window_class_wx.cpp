@@ -1,4 +1,4 @@
-#include "app/window_class_wx.h"
+#include "ui/wx/window_class_wx.h"
 
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>

@@ -1,4 +1,4 @@
-#include "app/wx_timer_host_wx.h"
+#include "ui/wx/wx_timer_host_wx.h"
 
 namespace karvelo {
 

@@ -1,4 +1,4 @@
-#include "app/about_dlg_wx.h"
+#include "ui/wx/about_dlg_wx.h"
 
 #include <tuple>
 
@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/about_layout.h"
-#include "app/base_template_dlg_wx.h"
+#include "ui/wx/base_template_dlg_wx.h"
 #include "platform/shell.h"
 #include "ui/dialog_units.h"
 

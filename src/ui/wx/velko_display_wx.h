@@ -7,7 +7,7 @@
 #include "engine/action_list.h"
 #include "platform/geometry.h"
 #include "ui/display_panel_model.h"
-#include "ui/trans_bmp_wx.h"
+#include "ui/wx/trans_bmp_wx.h"
 
 namespace karvelo {
 

@@ -1,13 +1,13 @@
-#include "ui/skin_dialog_wx.h"
+#include "ui/wx/skin_dialog_wx.h"
 
 #include <wx/dcclient.h>
 
 #include "app/control_ids.h"
-#include "ui/bitmap_btn_wx.h"
-#include "ui/buffer_dc_wx.h"
+#include "ui/wx/bitmap_btn_wx.h"
+#include "ui/wx/buffer_dc_wx.h"
 #include "ui/button_pictures.h"
 #include "ui/main_window_layout.h"
-#include "ui/picture_loading_wx.h"
+#include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo {
 

@@ -1,4 +1,4 @@
-#include "ticker/ticker_strip_wx.h"
+#include "ui/wx/ticker_strip_wx.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "settings/program_options_wx.h"
+#include "ui/wx/program_options_wx.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -1,4 +1,4 @@
-#include "app/main_menus_wx.h"
+#include "ui/wx/main_menus_wx.h"
 
 #include "app/menu_commands.h"
 #include "app/support_addresses.h"

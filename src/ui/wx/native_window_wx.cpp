@@ -1,4 +1,4 @@
-#include "app/native_window_wx.h"
+#include "ui/wx/native_window_wx.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>

@@ -1,4 +1,4 @@
-#include "app/base_template_dlg_wx.h"
+#include "ui/wx/base_template_dlg_wx.h"
 
 #include <ctime>
 
@@ -6,7 +6,7 @@
 
 #include "app/control_ids.h"
 #include "app/main_window_handle.h"
-#include "app/native_window_wx.h"
+#include "ui/wx/native_window_wx.h"
 #include "engine/engine_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
@@ -15,12 +15,12 @@
 #include "settings/config.h"
 #include "settings/paths.h"
 #include "settings/settings_store.h"
-#include "ticker/ticker_start_wx.h"
-#include "ui/bitmap_btn_wx.h"
+#include "ui/wx/ticker_start_wx.h"
+#include "ui/wx/bitmap_btn_wx.h"
 #include "ui/dialog_units.h"
 #include "ui/high_dpi_rule.h"
 #include "ui/main_window_layout.h"
-#include "ui/picture_loading_wx.h"
+#include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo {
 

@@ -1,4 +1,4 @@
-#include "ui/picture_loading_wx.h"
+#include "ui/wx/picture_loading_wx.h"
 
 #include <algorithm>
 

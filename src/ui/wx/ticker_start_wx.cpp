@@ -1,10 +1,10 @@
-#include "ticker/ticker_start_wx.h"
+#include "ui/wx/ticker_start_wx.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
-#include "ticker/ticker_strip_wx.h"
+#include "ui/wx/ticker_strip_wx.h"
 
 namespace karvelo {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "app/controller_view.h"
 #include "app/play_controller.h"
-#include "app/wx_timer_host_wx.h"
-#include "ui/skin_dialog_wx.h"
-#include "ui/velko_display_wx.h"
+#include "ui/wx/wx_timer_host_wx.h"
+#include "ui/wx/skin_dialog_wx.h"
+#include "ui/wx/velko_display_wx.h"
 
 namespace karvelo {
 

@@ -1,16 +1,16 @@
-#include "app/main_window_commands_wx.h"
+#include "ui/wx/main_window_commands_wx.h"
 
-#include "app/about_dlg_wx.h"
-#include "app/base_template_dlg_wx.h"
-#include "app/bug_report_dlg_wx.h"
+#include "ui/wx/about_dlg_wx.h"
+#include "ui/wx/base_template_dlg_wx.h"
+#include "ui/wx/bug_report_dlg_wx.h"
 #include "app/control_ids.h"
-#include "app/main_menus_wx.h"
+#include "ui/wx/main_menus_wx.h"
 #include "app/menu_commands.h"
 #include "app/support_addresses.h"
-#include "app/tray_icon_wx.h"
+#include "ui/wx/tray_icon_wx.h"
 #include "platform/shell.h"
 #include "platform/timer_host.h"
-#include "settings/program_options_wx.h"
+#include "ui/wx/program_options_wx.h"
 #include "settings/settings_store.h"
 
 namespace karvelo {

@@ -1,8 +1,8 @@
-#include "ui/bitmap_btn_wx.h"
+#include "ui/wx/bitmap_btn_wx.h"
 
 #include <wx/dcclient.h>
 
-#include "ui/picture_loading_wx.h"
+#include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo {
 

@@ -1,10 +1,10 @@
-#include "ui/velko_display_wx.h"
+#include "ui/wx/velko_display_wx.h"
 
 #include "settings/settings.h"
-#include "ui/buffer_dc_wx.h"
+#include "ui/wx/buffer_dc_wx.h"
 #include "ui/button_pictures.h"
 #include "ui/display_pictures.h"
-#include "ui/picture_loading_wx.h"
+#include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo {
 

@@ -1,9 +1,9 @@
-#include "app/tray_icon_wx.h"
+#include "ui/wx/tray_icon_wx.h"
 
 #include <wx/settings.h>
 #include <wx/time.h>
 
-#include "app/main_menus_wx.h"
+#include "ui/wx/main_menus_wx.h"
 
 namespace karvelo {
 namespace {

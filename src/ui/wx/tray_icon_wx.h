@@ -4,7 +4,7 @@
 #include <wx/icon.h>
 #include <wx/taskbar.h>
 
-#include "app/base_template_dlg_wx.h"
+#include "ui/wx/base_template_dlg_wx.h"
 #include "app/double_click.h"
 
 namespace karvelo {

@@ -1,4 +1,4 @@
 // The karvelo executable: the application object and the program's entry.
-#include "app/base_template_app_wx.h"
+#include "ui/wx/base_template_app_wx.h"
 
 wxIMPLEMENT_APP(karvelo::CBaseTemplateApp);

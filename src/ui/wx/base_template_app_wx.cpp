@@ -1,9 +1,9 @@
-#include "app/base_template_app_wx.h"
+#include "ui/wx/base_template_app_wx.h"
 
-#include "app/base_template_dlg_wx.h"
+#include "ui/wx/base_template_dlg_wx.h"
 #include "app/engine_decisions.h"
 #include "app/game_screen_reader.h"
-#include "app/main_window_commands_wx.h"
+#include "ui/wx/main_window_commands_wx.h"
 #include "app/main_window_handle.h"
 #include "engine/engine.h"
 #include "platform/posix/canberra_sound.h"

@@ -1,4 +1,4 @@
-#include "app/bug_report_dlg_wx.h"
+#include "ui/wx/bug_report_dlg_wx.h"
 
 #include <fstream>
 
@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/window_class_wx.h"
+#include "ui/wx/window_class_wx.h"
 
 namespace karvelo {
 namespace {
