@@ -1,8 +1,5 @@
 #include "engine/engine.h"
 
-#include <system_error>
-#include <thread>
-
 #include "engine/engine_state.h"
 #include "engine/expert_hold.h"
 #include "engine/game_inputs.h"
@@ -34,9 +31,7 @@ Point PointOfHoldStep(int card) {
 Engine::Engine(Clock& clock, Random& random, const Settings& settings)
     : clock_(clock), random_(random), settings_(settings) {}
 
-Engine::~Engine() {
-  while (engineBusy.load(std::memory_order_acquire)) std::this_thread::yield();
-}
+Engine::~Engine() = default;
 
 ActionList Engine::Decide(const std::string& signature) {
   if (!engineBusy.load(std::memory_order_acquire)) {
@@ -103,11 +98,7 @@ void Engine::StartHoldComputation() {
   CopyHand(workHand, evaluatedHand);
   clickPoint.Store(kNoPoint);
   engineBusy.store(true, std::memory_order_release);
-  try {
-    std::thread(&Engine::HoldWorker, this).detach();
-  } catch (const std::system_error&) {
-    engineBusy.store(false, std::memory_order_release);
-  }
+  if (!worker_.Request()) engineBusy.store(false, std::memory_order_release);
 }
 
 Point Engine::EvaluateHand() const {

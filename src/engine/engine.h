@@ -4,6 +4,7 @@
 
 #include "engine/action_list.h"
 #include "engine/card.h"
+#include "engine/hold_worker.h"
 #include "platform/clock.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
@@ -21,7 +22,7 @@ namespace karvelo {
 class Engine {
  public:
   Engine(Clock& clock, Random& random, const Settings& settings);
-  // Waits for a running hold worker to store its answer (it uses the engine).
+  // Lets a running hold computation store its answer, then joins the worker.
   virtual ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -29,7 +30,7 @@ class Engine {
   // One reading of the host game (UI thread only): takes the working copies of
   // liveHand, the signature and shownBet unless a computation runs; in the
   // betting phase answers at once with the bet-max, bet-one or deal button;
-  // otherwise starts a hold computation on a detached worker when the
+  // otherwise starts a hold computation on the engine's worker thread when the
   // signature or the hand changed since the last one. Returns [ACTION_CLICK]
   // when clickPoint is valid. A caller that then finds engineBusy set polls it
   // and reads clickPoint once it clears.
@@ -49,8 +50,8 @@ class Engine {
   // is complete. A hand that is not five distinct read cards gets NextHold.
   Point NextExpertHold() const;
 
-  // The worker thread's entry: stores EvaluateHand() in clickPoint, then
-  // clears engineBusy. Returns 0.
+  // One hold computation, run on the worker thread: stores EvaluateHand() in
+  // clickPoint, then clears engineBusy. Returns 0.
   static int HoldWorker(Engine* engine);
 
   // destination becomes an exact copy of source, click points included.
@@ -71,6 +72,8 @@ class Engine {
   Clock& clock_;
   Random& random_;
   const Settings& settings_;
+  // Last member: joined before the rest of the engine goes.
+  HoldWorkerThread worker_{[this] { HoldWorker(this); }};
 };
 
 }  // namespace karvelo

@@ -1,7 +1,11 @@
+#include <atomic>
 #include <random>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/hold_chain.h"
+#include "engine/hold_worker.h"
 #include "unit/engine/engine_fixture.h"
 
 namespace karvelo {
@@ -114,6 +118,37 @@ TEST_F(HoldWorker, NextHoldAnswersCardPointsThenTheDealPoint) {
   EXPECT_EQ(engine.NextHold(), (Point{0, 0})) << "before the game area is found";
   workHand.pop_back();
   EXPECT_EQ(engine.NextHold(), (Point{-1, -1})) << "an incomplete hand gets no click";
+}
+
+TEST(HoldWorkerThread, EveryRequestRunsOnTheSameThreadOtherThanTheCaller) {
+  std::set<std::thread::id> runners;
+  std::atomic<bool> done{false};
+  HoldWorkerThread worker([&] {
+    runners.insert(std::this_thread::get_id());
+    done.store(true, std::memory_order_release);
+  });
+  for (int request = 0; request < 200; ++request) {
+    done.store(false);
+    ASSERT_TRUE(worker.Request());
+    while (!done.load(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  ASSERT_EQ(runners.size(), 1u);
+  EXPECT_NE(*runners.begin(), std::this_thread::get_id());
+}
+
+TEST(HoldWorkerThread, ARequestMadeJustBeforeDestructionStillRuns) {
+  std::atomic<int> runs{0};
+  {
+    HoldWorkerThread worker([&] { runs.fetch_add(1); });
+    ASSERT_TRUE(worker.Request());
+  }
+  EXPECT_EQ(runs.load(), 1);
+}
+
+TEST(HoldWorkerThread, WithoutARequestNoThreadRunsTheJob) {
+  std::atomic<int> runs{0};
+  { HoldWorkerThread worker([&] { runs.fetch_add(1); }); }
+  EXPECT_EQ(runs.load(), 0);
 }
 
 }  // namespace
