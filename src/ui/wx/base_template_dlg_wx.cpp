@@ -1,20 +1,12 @@
 #include "ui/wx/base_template_dlg_wx.h"
 
-#include <ctime>
-
 #include <wx/gdicmn.h>
 
 #include "app/control_ids.h"
 #include "app/main_window_handle.h"
-#include "ui/wx/native_window_wx.h"
 #include "engine/engine_state.h"
-#include "platform/bitmap.h"
-#include "platform/desktop.h"
-#include "platform/random.h"
-#include "platform/sound.h"
-#include "settings/config.h"
-#include "settings/paths.h"
-#include "settings/settings_store.h"
+#include "settings/settings.h"
+#include "ui/wx/native_window_wx.h"
 #include "ui/wx/ticker_start_wx.h"
 #include "ui/wx/bitmap_btn_wx.h"
 #include "ui/dialog_units.h"
@@ -42,8 +34,6 @@ wxIcon IconOf(int picture) {
 
 }  // namespace
 
-const std::vector<std::string> CBaseTemplateDlg::kTickerTags{"ALL", "JACKSORBETTERPOKER", "CASINO", "ZARN"};
-
 CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
     : CSkinDialog(nullptr, kTitle, DialogUnitsToPixels(kMainDialogWidthDu, kMainDialogHeightDu), kSkinPicture),
       parts_(parts),
@@ -67,10 +57,9 @@ bool CBaseTemplateDlg::OnInitDialog() {
   display_->SetPictures(parts_.pictures);
   LoadOptionIcons();                                                                // 4
   // 5: the empty signature is a constant of the screen reader.
-  parts_.random.Seed(static_cast<uint32_t>(std::time(nullptr)));                   // 6
-  LoadSettings(parts_.settings, CConfig());                                         // 7
+  SeedRandomAndLoadSettings(parts_);                                                // 6, 7
   ApplyAlwaysOnTop();                                                               // 8
-  PlayStartupSound();                                                               // 9
+  PlayStartupSound(parts_);                                                         // 9
   // 10: the controller starts with the clock disabled and the step idle.
   controller_.ShowInitialStatistics();                                              // 11
   mainWindowHandle = NativeWindowId(this);                                          // 12
@@ -102,12 +91,6 @@ void CBaseTemplateDlg::ApplyAlwaysOnTop() {
   }
 }
 
-void CBaseTemplateDlg::PlayStartupSound() {
-  const Settings& s = parts_.settings;
-  if (parts_.sound == nullptr || !s.PlaySoundOnStart2 || s.SoundFile.empty()) return;
-  parts_.sound->PlayAsync(MakeAbsolutePath(GetModuleDirectory(), s.SoundFile));
-}
-
 void CBaseTemplateDlg::LayOutControls() {
   const wxSize client = GetClientSize();
   tickerPlaceholder_->SetSize(ToWx(TickerArea({client.x, client.y})));
@@ -123,10 +106,7 @@ void CBaseTemplateDlg::ApplyHighDpiRule(int dpiX, int dpiY) {
 
 void CBaseTemplateDlg::ConfigureAndStartTicker() {
   // Control held at start-up: no ticker at all.
-  if (parts_.ticker == nullptr || parts_.desktop.IsControlDown()) return;
-  parts_.ticker->Configure(ID_TICKER_PLACEHOLDER, parts_.tickerFeedUrl, kTickerTags, Rgb(255, 255, 255),
-                           Rgb(255, 0, 0));
-  StartTicker(this, *parts_.ticker, parts_.tickerDownloader);
+  if (ConfigureTicker(parts_)) StartTicker(this, *parts_.ticker, parts_.tickerDownloader);
 }
 
 void CBaseTemplateDlg::SetMainMenuBar(wxMenuBar* menuBar) {
@@ -175,13 +155,7 @@ void CBaseTemplateDlg::HideToTray() {
   if (tray_) tray_->Add();
 }
 
-bool CBaseTemplateDlg::IsReportDialogOpen() {
-  Desktop& desktop = parts_.desktop;
-  for (WindowId w : desktop.TopLevelWindows()) {
-    if (desktop.ClassName(w) == "libBRDlg" && desktop.Title(w) == "Send Bug Report") return true;
-  }
-  return false;
-}
+bool CBaseTemplateDlg::IsReportDialogOpen() { return karvelo::IsReportDialogOpen(parts_.desktop); }
 
 bool CBaseTemplateDlg::IsAutoPlayButtonAt(Point screen) {
   return wxFindWindowAtPoint(wxPoint(screen.x, screen.y)) == &AutoPlayButton();

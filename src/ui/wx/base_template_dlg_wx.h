@@ -1,64 +1,27 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <wx/icon.h>
 #include <wx/menu.h>
 
 #include "app/controller_view.h"
+#include "app/main_window_parts.h"
+#include "app/main_window_start.h"
 #include "app/play_controller.h"
+#include "app/tray_icon.h"
 #include "ui/wx/wx_timer_host_wx.h"
 #include "ui/wx/skin_dialog_wx.h"
 #include "ui/wx/velko_display_wx.h"
 
 namespace karvelo {
 
-class Clock;
-class DecisionEngine;
-class Desktop;
-class Downloader;
-class DisplayPictures;
-class GameReader;
-class Random;
-class Sound;
-class StatusBarTicker;
-struct Settings;
-
-// What the main window works with; everything outlives the window.
-struct MainWindowParts {
-  Desktop& desktop;
-  Clock& clock;
-  Random& random;
-  GameReader& game;
-  DecisionEngine& engine;
-  Settings& settings;
-  Sound* sound = nullptr;  // none: no start-up sound
-  // The screen reader's control snapshots and card picture, when it keeps them.
-  const DisplayPictures* pictures = nullptr;
-  // The news ticker and where its feed comes from; no ticker without one.
-  StatusBarTicker* ticker = nullptr;
-  std::string tickerFeedUrl{};
-  std::shared_ptr<Downloader> tickerDownloader{};
-};
-
-// The notification-area icon, supplied by the tray code.
-class TrayIcon {
- public:
-  virtual ~TrayIcon() = default;
-  virtual void Add() = 0;
-  // Safe to call when the icon is not shown.
-  virtual void Remove() = 0;
-};
-
 // The main window: the skinned dialog with the display panel, driven by the
 // play controller through its timers and the four buttons. It lives for the
 // whole run; closing it ends the program.
 class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
  public:
-  static constexpr const char* kTitle = "Karvelo 3.1 - Zarn version";
-  // The ticker's tag list, in this order.
-  static const std::vector<std::string> kTickerTags;
+  static constexpr const char* kTitle = kMainWindowTitle;
 
   explicit CBaseTemplateDlg(const MainWindowParts& parts);
   ~CBaseTemplateDlg() override;
@@ -119,7 +82,6 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   // Initialisation steps with more than one line.
   void SetMainIcons();
   void LoadOptionIcons();
-  void PlayStartupSound();
   void LayOutControls();
   void ConfigureAndStartTicker();
 
