@@ -1,0 +1,26 @@
+# GoogleTest: the system's package for native builds; for cross builds (no
+# GoogleTest for mingw in Debian) built here from Debian's sources.
+include(GoogleTest)
+if(CMAKE_CROSSCOMPILING)
+  set(KARVELO_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # Defines GTest::gtest, GTest::gmock and their _main libraries, as the package does.
+  add_subdirectory(${KARVELO_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# karvelo_discover_gtests(<target> LABELS <labels...> TIMEOUT <seconds>)
+# Each test case of the binary becomes a CTest test. Cross-built binaries are
+# listed when the tests run (under the emulator, i.e. Wine), one at a time:
+# Wine test processes running side by side have hung on busy waits.
+function(karvelo_discover_gtests target)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS" ${ARGN})
+  if(CMAKE_CROSSCOMPILING)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT} RESOURCE_LOCK wine)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endfunction()
