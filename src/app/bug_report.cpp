@@ -1,11 +1,6 @@
 #include "app/bug_report.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "engine/game_inputs.h"
 #include "engine/hand_text.h"
@@ -27,32 +22,6 @@ std::string HandText(const Hand& hand) {
   return text;
 }
 
-// A private scratch file, removed when it goes.
-class ScratchFile {
- public:
-  ScratchFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "karvelo-report-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return;
-    close(fd);
-    path_ = pattern;
-  }
-  ~ScratchFile() {
-    if (!path_.empty()) std::filesystem::remove(path_);
-  }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string Text() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
- private:
-  std::string path_;
-};
-
 }  // namespace
 
 ScreenReading CurrentReading(const GameScreen& screen, Desktop& desktop) {
@@ -67,17 +36,15 @@ ScreenReading CurrentReading(const GameScreen& screen, Desktop& desktop) {
 }
 
 std::string BugReportText(const BugReport& report) {
-  const ScratchFile file;
-  if (file.path().empty()) return {};
-  const CConfig ini(file.path());
-  ini.WriteString("REPORT", "Program:", report.program);
-  ini.WriteString("REPORT", "Source:", report.source);
-  ini.WriteString("READING", "GameWindow:", report.reading.gameWindow);
-  ini.WriteString("READING", "Anchor:", report.reading.anchor);
-  ini.WriteString("READING", "Cards:", report.reading.cards);
-  ini.WriteInt("READING", "Bet:", report.reading.bet);
-  SaveSettings(report.settings, ini);
-  return file.Text();
+  std::vector<IniValue> values{{"REPORT", "Program:", report.program},
+                               {"REPORT", "Source:", report.source},
+                               {"READING", "GameWindow:", report.reading.gameWindow},
+                               {"READING", "Anchor:", report.reading.anchor},
+                               {"READING", "Cards:", report.reading.cards},
+                               {"READING", "Bet:", std::to_string(report.reading.bet)}};
+  const std::vector<IniValue> settingsValues = SettingsValues(report.settings);
+  values.insert(values.end(), settingsValues.begin(), settingsValues.end());
+  return IniAssignAll("", values);
 }
 
 }  // namespace karvelo

@@ -29,7 +29,7 @@ struct BugReport {
 
 // The report as a small INI file: section "REPORT" (program, source),
 // section "READING", then the settings exactly as the settings file holds
-// them. Empty when no temporary file could be made for the settings.
+// them.
 std::string BugReportText(const BugReport& report);
 
 }  // namespace karvelo

@@ -1,20 +1,38 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "settings/ini_text.h"
+#include "settings/settings_location.h"
 
 namespace karvelo {
 
+// The outcome of writing the settings file.
+struct SaveResult {
+  std::string path;   // the file written, or that could not be
+  std::string error;  // empty when it was written; else the reason it was not
+
+  bool ok() const { return error.empty(); }
+};
+
+// What the user is told when a save failed: the file and the reason.
+std::string SaveFailureMessage(const SaveResult& result);
+
 // Access to one private-profile INI file. Nothing is cached: every read opens
-// the file and every write rewrites it, so a CConfig is cheap to create for
-// each load or save. Failures are quiet: a missing or unreadable file reads as
-// empty, a write that cannot be done is dropped.
+// the file, so a CConfig is cheap to create for each load or save. Reads are
+// quiet: a missing or unreadable file reads as empty.
 class CConfig {
  public:
-  // The settings file "Trenmor.ini" (see SettingsFilePath).
+  // This process's settings files (see ProcessSettingsFiles).
   CConfig();
+  // One file, read and written.
   explicit CConfig(std::string iniPath);
+  explicit CConfig(SettingsFiles files);
   virtual ~CConfig() = default;
 
-  const std::string& Path() const { return iniPath_; }
+  // The file reads come from, and the one writes go to.
+  const std::string& Path() const { return files_.read; }
+  const std::string& WritePath() const { return files_.write; }
 
   // A missing file, section or key gives the default.
   int ReadInt(const std::string& section, const std::string& key, int defaultValue) const;
@@ -22,14 +40,17 @@ class CConfig {
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
 
-  // Creates the file (and its directory), the section or the key as needed and
-  // replaces an existing value in place, keeping every other line.
-  void WriteInt(const std::string& section, const std::string& key, int value) const;
-  void WriteString(const std::string& section, const std::string& key,
-                   const std::string& value) const;
+  // Sets every value (creating the file, its folder, sections and keys as
+  // needed, replacing existing values in place) and writes the file once, by
+  // renaming a finished temporary file over it. Every other section, key,
+  // comment and the line-ending style are kept. The text starts from the
+  // write file, or from the read file while the write file does not exist
+  // yet. A write file that exists but cannot be read is not replaced, so no
+  // key of it is lost.
+  SaveResult Write(const std::vector<IniValue>& values) const;
 
  private:
-  std::string iniPath_;
+  SettingsFiles files_;
 };
 
 }  // namespace karvelo

@@ -1,7 +1,6 @@
 #include "settings/ini_text.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace karvelo {
 namespace {
@@ -14,6 +13,16 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// One pair of the same quote at both ends of the value, as the profile reads drop it.
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -24,7 +33,10 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The lines without their LF (a CR before it stays with the line) and without
+// a byte-order mark.
 std::vector<std::string_view> SplitLines(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -99,7 +111,7 @@ std::optional<std::string> IniLookup(std::string_view text, std::string_view sec
   if (!span.found) return std::nullopt;
   const auto index = FindKey(lines, span, key);
   if (!index) return std::nullopt;
-  return std::string(ParseKeyLine(lines[*index])->value);
+  return std::string(Unquoted(ParseKeyLine(lines[*index])->value));
 }
 
 std::string IniAssign(std::string_view text, std::string_view section, std::string_view key,
@@ -126,11 +138,17 @@ std::string IniAssign(std::string_view text, std::string_view section, std::stri
                  std::string(key) + "=" + std::string(value) + carriageReturn);
   }
 
-  std::string result;
+  std::string result(text.starts_with(kByteOrderMark) ? kByteOrderMark : std::string_view());
   for (const auto& line : lines) {
     result += line;
     result += '\n';
   }
+  return result;
+}
+
+std::string IniAssignAll(std::string_view text, const std::vector<IniValue>& values) {
+  std::string result(text);
+  for (const IniValue& v : values) result = IniAssign(result, v.section, v.key, v.value);
   return result;
 }
 

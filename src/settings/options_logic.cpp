@@ -58,8 +58,19 @@ Settings SettingsFromOptions(const OptionsValues& values, const Settings& shown)
   return record;
 }
 
-void SaveOptions(const OptionsValues& values, const Settings& shown, const CConfig& config) {
-  SaveSettings(SettingsFromOptions(values, shown), config);
+SaveResult SaveOptions(const OptionsValues& values, const Settings& shown, const CConfig& config) {
+  return SaveSettings(SettingsFromOptions(values, shown), config);
+}
+
+SaveResult AcceptOptions(const OptionsValues& values, Settings& record, const CConfig& config) {
+  const SaveResult result = SaveOptions(values, record, config);
+  if (result.ok()) {
+    LoadSettings(record, CConfig(result.path));
+  } else {
+    record = SettingsFromOptions(values, record);
+    CorrectSettings(record);
+  }
+  return result;
 }
 
 }  // namespace karvelo

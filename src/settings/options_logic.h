@@ -67,8 +67,16 @@ std::string SoundToTest(const OptionsValues& values, const std::string& moduleDi
 // they are stored; fields the dialog does not show come from `shown`.
 Settings SettingsFromOptions(const OptionsValues& values, const Settings& shown);
 
-// The OK button: every key written to the file, in the settings' save order.
-// The record itself is not changed; the caller reloads it from the file.
-void SaveOptions(const OptionsValues& values, const Settings& shown, const CConfig& config);
+// The OK button: every key written to the file at once, in the settings' save
+// order. The record itself is not changed: after a save the caller reloads it
+// from the file, after a failed one it takes SettingsFromOptions instead, so
+// the values chosen stay in force for this run.
+SaveResult SaveOptions(const OptionsValues& values, const Settings& shown, const CConfig& config);
+
+// The whole OK step of either edition: the values saved, then the record
+// reloaded from the file just written; when the save failed, the record
+// takes the values chosen, so they stay in force for this run, and the
+// result tells the dialog what to show the user (SaveFailureMessage).
+SaveResult AcceptOptions(const OptionsValues& values, Settings& record, const CConfig& config);
 
 }  // namespace karvelo

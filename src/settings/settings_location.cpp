@@ -1,32 +1,41 @@
 #include "settings/settings_location.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <filesystem>
 
 #include "settings/paths.h"
+#include "settings/settings_file_io.h"
 
 namespace karvelo {
+namespace {
 
-std::string SettingsFilePath() {
-  const std::string moduleDirectory = GetModuleDirectory();
-  const bool writable = !moduleDirectory.empty() && access(moduleDirectory.c_str(), W_OK) == 0;
-  return ChooseSettingsFile(moduleDirectory, writable, std::getenv("XDG_CONFIG_HOME"),
-                            std::getenv("HOME"));
+std::string FileIn(const std::string& directory, const char* name) {
+  return (std::filesystem::path(directory) / name).string();
 }
 
-std::string ChooseSettingsFile(const std::string& moduleDirectory, bool moduleDirectoryWritable,
-                               const char* xdgConfigHome, const char* home) {
-  if (moduleDirectoryWritable) return MakeAbsolutePath(moduleDirectory, kSettingsFileName);
-  std::string configHome;
-  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-    configHome = xdgConfigHome;
-  } else if (home != nullptr && home[0] == '/') {
-    configHome = MakeAbsolutePath(home, ".config");
-  } else {
-    return MakeAbsolutePath(moduleDirectory, kSettingsFileName);
-  }
-  return MakeAbsolutePath(MakeAbsolutePath(configHome, "karvelo"), kSettingsFileName);
+}  // namespace
+
+SettingsFiles ChooseSettingsFiles(const std::string& moduleDirectory, bool moduleDirectoryWritable,
+                                  const std::string& userDirectory, bool userFileExists) {
+  const std::string beside = FileIn(moduleDirectory, kSettingsFileName);
+  if (moduleDirectoryWritable || userDirectory.empty()) return {beside, beside};
+  const std::string own = FileIn(userDirectory, kSettingsFileName);
+  return {userFileExists ? own : beside, own};
 }
+
+SettingsFiles LocateSettingsFiles(const std::string& moduleDirectory, const std::string& userDirectory) {
+  std::error_code ignored;
+  const bool userFileExists =
+      !userDirectory.empty() && std::filesystem::exists(FileIn(userDirectory, kSettingsFileName), ignored);
+  return ChooseSettingsFiles(moduleDirectory, !moduleDirectory.empty() && DirectoryTakesNewFiles(moduleDirectory),
+                             userDirectory, userFileExists);
+}
+
+std::string XdgSettingsDirectory(const char* xdgConfigHome, const char* home) {
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') return FileIn(xdgConfigHome, "karvelo");
+  if (home != nullptr && home[0] == '/') return FileIn(FileIn(home, ".config"), "karvelo");
+  return {};
+}
+
+SettingsFiles ProcessSettingsFiles() { return LocateSettingsFiles(GetModuleDirectory(), UserSettingsDirectory()); }
 
 }  // namespace karvelo

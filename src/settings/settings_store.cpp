@@ -40,26 +40,37 @@ void LoadSettings(Settings& record, const CConfig& config) {
       ReadBool(config, kSound, kPlaySoundOnStart2, defaults.PlaySoundOnStart2);
   record.SoundFile = config.ReadString(kSound, kSoundFile, defaults.SoundFile);
   record.EditValue = config.ReadInt(kAutoPlay, kEditValue, defaults.EditValue);
-  if (record.EditValue < 0 || record.EditValue > 6) record.EditValue = 0;
   record.BetMax = ReadBool(config, kAutoPlay, kBetMax, defaults.BetMax);
+  record.Strategy = config.ReadInt(kAutoPlay, kStrategy, defaults.Strategy);
+  CorrectSettings(record);
+}
+
+void CorrectSettings(Settings& record) {
+  const Settings defaults;
+  if (record.EditValue < 0 || record.EditValue > 6) record.EditValue = defaults.EditValue;
   if (record.PlaySpeed < 1 || record.PlaySpeed > 10) record.PlaySpeed = defaults.PlaySpeed;
   if (record.PlayTime < kNoTimeLimit && !record.AlwaysPlayAgain) record.AlwaysPlayAgain = true;
-  record.Strategy = config.ReadInt(kAutoPlay, kStrategy, defaults.Strategy);
+  if (record.PlayTime < 0 || record.PlayTime > kNoTimeLimit) record.PlayTime = kNoTimeLimit;
   if (record.Strategy != kExpertStrategy) record.Strategy = kRuleStrategy;
 }
 
-void SaveSettings(const Settings& record, const CConfig& config) {
-  config.WriteInt(kSpeed, kPlaySpeed, record.PlaySpeed);
-  config.WriteInt(kGeneral, kAlwaysHint, record.AlwaysHint ? 1 : 0);
-  config.WriteInt(kGeneral, kMinimizeToTray, record.MinimizeToTray ? 1 : 0);
-  config.WriteInt(kGeneral, kAlwaysOnTop, record.AlwaysOnTop ? 1 : 0);
-  config.WriteInt(kAutoPlay, kAlwaysPlayAgain, record.AlwaysPlayAgain ? 1 : 0);
-  config.WriteInt(kAutoPlay, kPlayTime, record.PlayTime);
-  config.WriteInt(kSound, kPlaySoundOnStart2, record.PlaySoundOnStart2 ? 1 : 0);
-  config.WriteString(kSound, kSoundFile, record.SoundFile);
-  config.WriteInt(kAutoPlay, kEditValue, record.EditValue);
-  config.WriteInt(kAutoPlay, kBetMax, record.BetMax ? 1 : 0);
-  config.WriteInt(kAutoPlay, kStrategy, record.Strategy);
+std::vector<IniValue> SettingsValues(const Settings& record) {
+  const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  return {{kSpeed, kPlaySpeed, std::to_string(record.PlaySpeed)},
+          {kGeneral, kAlwaysHint, flag(record.AlwaysHint)},
+          {kGeneral, kMinimizeToTray, flag(record.MinimizeToTray)},
+          {kGeneral, kAlwaysOnTop, flag(record.AlwaysOnTop)},
+          {kAutoPlay, kAlwaysPlayAgain, flag(record.AlwaysPlayAgain)},
+          {kAutoPlay, kPlayTime, std::to_string(record.PlayTime)},
+          {kSound, kPlaySoundOnStart2, flag(record.PlaySoundOnStart2)},
+          {kSound, kSoundFile, record.SoundFile},
+          {kAutoPlay, kEditValue, std::to_string(record.EditValue)},
+          {kAutoPlay, kBetMax, flag(record.BetMax)},
+          {kAutoPlay, kStrategy, std::to_string(record.Strategy)}};
+}
+
+SaveResult SaveSettings(const Settings& record, const CConfig& config) {
+  return config.Write(SettingsValues(record));
 }
 
 }  // namespace karvelo

@@ -1,20 +1,31 @@
 #pragma once
+#include <vector>
+
 #include "settings/config.h"
 #include "settings/settings.h"
 
 namespace karvelo {
 
 // Fills record from the file, key by key with the defaults of Settings, then
-// corrects it: PlaySpeed outside 1..10 becomes 4, EditValue outside 0..6
-// becomes 0, and a PlayTime below 6 (a time limit) forces AlwaysPlayAgain on.
-// Strategy is read last; any value but 0 or 1 becomes 0 (the rules).
+// corrects it (CorrectSettings).
 // The main window calls LoadSettings(settings, CConfig()).
 void LoadSettings(Settings& record, const CConfig& config);
 
-// Writes every key, booleans as 0 or 1, in the order PlaySpeed, AlwaysHint,
-// MinimizeToTray, AlwaysOnTop, AlwaysPlayAgain, PlayTime, PlaySoundOnStart2,
-// SoundFile, EditValue, BetMax, Strategy; a new file thus gets its sections in
-// the order SPEED, GENERAL, AUTO-PLAY, SOUND. This is the Options dialog's OK step.
-void SaveSettings(const Settings& record, const CConfig& config);
+// Brings every number into its range: PlaySpeed outside 1..10 becomes 4,
+// EditValue outside 0..6 becomes 0, a PlayTime below 6 (a time limit, or a
+// list saved without a selection) forces AlwaysPlayAgain on and then a
+// PlayTime outside 0..6 becomes 6 ("Never Stop"), and a Strategy other than
+// 0 or 1 becomes 0 (the rules).
+void CorrectSettings(Settings& record);
+
+// Every key with its value as the file holds it, booleans as 0 or 1, in the
+// order PlaySpeed, AlwaysHint, MinimizeToTray, AlwaysOnTop, AlwaysPlayAgain,
+// PlayTime, PlaySoundOnStart2, SoundFile, EditValue, BetMax, Strategy; a new
+// file thus gets its sections in the order SPEED, GENERAL, AUTO-PLAY, SOUND.
+std::vector<IniValue> SettingsValues(const Settings& record);
+
+// The Options dialog's OK step: every key written, the file replaced once.
+// On failure the file is as it was and the result names the reason.
+SaveResult SaveSettings(const Settings& record, const CConfig& config);
 
 }  // namespace karvelo

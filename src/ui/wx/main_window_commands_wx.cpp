@@ -11,7 +11,6 @@
 #include "platform/shell.h"
 #include "platform/timer_host.h"
 #include "ui/wx/program_options_wx.h"
-#include "settings/settings_store.h"
 
 namespace karvelo {
 namespace {
@@ -70,7 +69,6 @@ void MainWindowCommands::RunOptions() {
   CProgramOptions options(owner, settings_, CConfig(), services_.sound, window_.PlaySoundIcon(),
                           window_.ChooseSoundIcon());
   if (options.ShowModal() != wxID_OK) return;
-  LoadSettings(settings_, CConfig());
   window_.ApplyAlwaysOnTop();
 }
 

@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -215,7 +216,10 @@ void CProgramOptions::OnDefault() {
 
 void CProgramOptions::SaveSettings() {
   Pull();
-  SaveOptions(members_, record_, config_);
+  const SaveResult saved = AcceptOptions(members_, record_, config_);
+  if (!saved.ok()) {
+    wxMessageBox(wxString::FromUTF8(SaveFailureMessage(saved)), kOptionsTitle, wxOK | wxICON_ERROR, this);
+  }
 }
 
 void CProgramOptions::OnOk() {

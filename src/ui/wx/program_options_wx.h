@@ -21,9 +21,10 @@ namespace karvelo {
 class Sound;
 
 // The modal "Program options" dialog: every setting, a test of the start-up
-// sound and the defaults. OK writes every key to `config`; Cancel writes
-// nothing. It leaves the record alone but for an out-of-range PlaySpeed,
-// which it corrects when it opens; the caller reloads the record after OK.
+// sound and the defaults. OK writes every key to `config` and reloads the
+// record from it; when the file cannot be written, it tells the user why and
+// the record takes the values chosen for this run. Cancel changes nothing
+// but an out-of-range PlaySpeed, which the dialog corrects when it opens.
 class CProgramOptions : public wxDialog {
  public:
   // The icons are the main window's (play and open-folder); `sound` may be
@@ -39,7 +40,8 @@ class CProgramOptions : public wxDialog {
   void OnTestSound();
   void OnBrowseSound();
   void OnDefault();
-  // The OK step: the controls into the members, every key written.
+  // The OK step: the controls into the members, every key written, the
+  // record updated.
   void SaveSettings();
 
   void CreateControls(const wxIcon& playIcon, const wxIcon& browseIcon);

@@ -191,7 +191,7 @@ TEST_F(OptionsFile, ListsWithoutSelectionAreSavedAsMinusOneAndLoadedBackCorrecte
   LoadSettings(reloaded, config_);
   EXPECT_EQ(reloaded.EditValue, 0);           // "Current"
   EXPECT_TRUE(reloaded.AlwaysPlayAgain);      // -1 counts as a time limit
-  EXPECT_EQ(reloaded.PlayTime, -1);
+  EXPECT_EQ(reloaded.PlayTime, kNeverStopIndex);
 }
 
 TEST_F(OptionsFile, OkWritesTheControlsNotTheRecord) {
@@ -213,6 +213,44 @@ TEST_F(OptionsFile, OkWritesTheControlsNotTheRecord) {
   EXPECT_EQ(reloaded.EditValue, 6);
   EXPECT_EQ(reloaded.SoundFile, "/x y/z.wav");
   EXPECT_EQ(reloaded.PlaySpeed, 7);
+}
+
+TEST_F(OptionsFile, AcceptedOptionsAreSavedOnceAndReloaded) {
+  OptionsValues values = OpenOptions(record_);
+  values.speed = 2;
+  values.alwaysOnTop = 1;
+  ASSERT_TRUE(AcceptOptions(values, record_, config_).ok());
+  EXPECT_EQ(record_.PlaySpeed, 2);
+  EXPECT_TRUE(record_.AlwaysOnTop);
+  EXPECT_NE(FileText(path_).find("HostSite:=http://example.test\n"), std::string::npos);
+}
+
+TEST_F(OptionsFile, AcceptedOptionsGoToTheUsersFileAndAreReadBackFromIt) {
+  // A shared install: loads read the file beside the program, the save goes to the user's.
+  const std::string own = dir_.File("user/Trenmor.ini");
+  const CConfig shared({path_, own});
+  OptionsValues values = OpenOptions(record_);
+  values.speed = 3;
+  ASSERT_TRUE(AcceptOptions(values, record_, shared).ok());
+  EXPECT_EQ(record_.PlaySpeed, 3);
+  EXPECT_FALSE(record_.AlwaysOnTop);  // the shared file's value, kept in the user's file
+  EXPECT_NE(FileText(own).find("PlaySpeed:=3\n"), std::string::npos);
+  EXPECT_NE(FileText(path_).find("PlaySpeed:=7\n"), std::string::npos);
+}
+
+TEST_F(OptionsFile, OptionsThatCannotBeSavedStayInForce) {
+  std::filesystem::remove(path_);
+  std::filesystem::create_directory(path_);  // the file cannot be read or replaced
+  OptionsValues values = OpenOptions(record_);
+  values.speed = 9;
+  values.alwaysHint = 0;
+  values.expertHolds = 1;
+  const SaveResult result = AcceptOptions(values, record_, config_);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.path, path_);
+  EXPECT_EQ(record_.PlaySpeed, 9);
+  EXPECT_FALSE(record_.AlwaysHint);
+  EXPECT_EQ(record_.Strategy, kExpertStrategy);
 }
 
 }  // namespace

@@ -43,7 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"first key wins", "[A]\nk=1\nK=2\n", "A", "k", "1"},
         LookupCase{"line without '='", "[A]\nk\nk=3\n", "A", "k", "3"},
         LookupCase{"'=' inside the value", "[A]\nk=a=b\n", "A", "k", "a=b"},
-        LookupCase{"comment line", "[A]\n;k=1\nk=2\n", "A", "k", "2"}));
+        LookupCase{"comment line", "[A]\n;k=1\nk=2\n", "A", "k", "2"},
+        LookupCase{"double quotes dropped", "[A]\nk=\" a b \"\n", "A", "k", " a b "},
+        LookupCase{"single quotes dropped", "[A]\nk='x.wav'\n", "A", "k", "x.wav"},
+        LookupCase{"only one pair dropped", "[A]\nk=\"\"x\"\"\n", "A", "k", "\"x\""},
+        LookupCase{"unmatched quotes kept", "[A]\nk=\"x'\n", "A", "k", "\"x'"},
+        LookupCase{"a lone quote kept", "[A]\nk=\"\n", "A", "k", "\""},
+        LookupCase{"quotes inside kept", "[A]\nk=a \"b\" c\n", "A", "k", "a \"b\" c"},
+        LookupCase{"byte-order mark", "\xEF\xBB\xBF[GENERAL]\r\nAlwaysOnTop:=0\r\n", "GENERAL", "AlwaysOnTop:",
+                   "0"},
+        LookupCase{"mixed line endings", "[A]\r\nk=1\n[B]\nk=2\r\nj=3", "B", "j", "3"},
+        LookupCase{"first of two same sections wins", "[A]\nk=1\n[B]\nk=2\n[a]\nk=3\nj=4\n", "A", "k", "1"},
+        LookupCase{"a key only in the second same section is missing", "[A]\nk=1\n[A]\nj=4\n", "A", "j",
+                   std::nullopt}));
 
 struct AssignCase {
   const char* what;
@@ -81,7 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"CR LF for new lines", "[SPEED]\r\nPlaySpeed:=4\r\n", "SOUND", "SoundFile:", "b",
                    "[SPEED]\r\nPlaySpeed:=4\r\n[SOUND]\r\nSoundFile:=b\r\n"},
         AssignCase{"no last newline", "[A]\nk=1", "A", "k", "2", "[A]\nk=2\n"},
-        AssignCase{"negative number", "[A]\nk=1\n", "A", "k", "-1", "[A]\nk=-1\n"}));
+        AssignCase{"negative number", "[A]\nk=1\n", "A", "k", "-1", "[A]\nk=-1\n"},
+        AssignCase{"byte-order mark kept, section found", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k", "2",
+                   "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+        AssignCase{"byte-order mark and a new key", "\xEF\xBB\xBF[A]\nk=1\n", "A", "j", "2",
+                   "\xEF\xBB\xBF[A]\nk=1\nj=2\n"},
+        AssignCase{"mixed endings: each line keeps its own", "[A]\nk=1\r\nj=1\n", "A", "k", "2",
+                   "[A]\nk=2\r\nj=1\n"},
+        AssignCase{"first of two same sections is written", "[A]\nk=1\n[A]\nk=5\n", "a", "k", "2",
+                   "[A]\nk=2\n[A]\nk=5\n"},
+        AssignCase{"new key goes to the first same section", "[A]\nk=1\n[A]\nk=5\n", "A", "j", "2",
+                   "[A]\nk=1\nj=2\n[A]\nk=5\n"}));
+
+TEST(IniAssignAll, AssignsEveryValueInTurn) {
+  EXPECT_EQ(IniAssignAll("\xEF\xBB\xBF; mine\r\n[B]\r\nx=1\r\n",
+                         {{"A", "k", "1"}, {"B", "x", "2"}, {"A", "j", "3"}, {"a", "K", "4"}}),
+            "\xEF\xBB\xBF; mine\r\n[B]\r\nx=2\r\n[A]\r\nk=4\r\nj=3\r\n");
+  EXPECT_EQ(IniAssignAll("[A]\nk=1\n", {}), "[A]\nk=1\n");
+}
 
 struct IntCase {
   const char* value;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "settings/settings_location.h"
+#include "unit/settings/child_run.h"
+#include "unit/settings/temp_dir.h"
 
 namespace karvelo {
 namespace {
@@ -37,27 +40,81 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{Windows, "C:\\Games", "", "C:\\Games\\"}));
 
 struct LocationCase {
-  bool writable;
+  const char* what;
+  bool moduleDirectoryWritable;
+  const char* userDirectory;
+  bool userFileExists;
+  SettingsFiles expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const LocationCase& c) { return out << c.what; }
+
+class SettingsLocation : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(SettingsLocation, ReadsBesideTheExecutableUntilTheUserHasAFileOfHisOwn) {
+  const LocationCase& c = GetParam();
+  EXPECT_EQ(ChooseSettingsFiles("/opt/karvelo", c.moduleDirectoryWritable, c.userDirectory, c.userFileExists),
+            c.expected);
+}
+
+constexpr const char* kBeside = "/opt/karvelo/Trenmor.ini";
+constexpr const char* kOwn = "/home/u/.config/karvelo/Trenmor.ini";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLocation,
+    testing::Values(
+        LocationCase{"writable install", true, "/home/u/.config/karvelo", false, {kBeside, kBeside}},
+        LocationCase{"writable install, user file ignored", true, "/home/u/.config/karvelo", true, {kBeside, kBeside}},
+        LocationCase{"shared install, no user file yet", false, "/home/u/.config/karvelo", false, {kBeside, kOwn}},
+        LocationCase{"shared install, user file", false, "/home/u/.config/karvelo", true, {kOwn, kOwn}},
+        LocationCase{"no user folder known", false, "", false, {kBeside, kBeside}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct XdgCase {
   const char* xdgConfigHome;
   const char* home;
   const char* expected;
 };
 
-class SettingsLocation : public testing::TestWithParam<LocationCase> {};
+class XdgDirectory : public testing::TestWithParam<XdgCase> {};
 
-TEST_P(SettingsLocation, PrefersTheExecutablesDirectory) {
-  const LocationCase& c = GetParam();
-  EXPECT_EQ(ChooseSettingsFile("/opt/karvelo", c.writable, c.xdgConfigHome, c.home), c.expected);
+TEST_P(XdgDirectory, FollowsTheBaseDirectoryRules) {
+  EXPECT_EQ(XdgSettingsDirectory(GetParam().xdgConfigHome, GetParam().home), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsLocation,
-    testing::Values(LocationCase{true, "/cfg", "/home/u", "/opt/karvelo/Trenmor.ini"},
-                    LocationCase{false, "/cfg", "/home/u", "/cfg/karvelo/Trenmor.ini"},
-                    LocationCase{false, nullptr, "/home/u", "/home/u/.config/karvelo/Trenmor.ini"},
-                    LocationCase{false, "", "/home/u", "/home/u/.config/karvelo/Trenmor.ini"},
-                    LocationCase{false, "relative", "/home/u", "/home/u/.config/karvelo/Trenmor.ini"},
-                    LocationCase{false, nullptr, nullptr, "/opt/karvelo/Trenmor.ini"}));
+INSTANTIATE_TEST_SUITE_P(Cases, XdgDirectory,
+                         testing::Values(XdgCase{"/cfg", "/home/u", "/cfg/karvelo"},
+                                         XdgCase{nullptr, "/home/u", "/home/u/.config/karvelo"},
+                                         XdgCase{"", "/home/u", "/home/u/.config/karvelo"},
+                                         XdgCase{"relative", "/home/u", "/home/u/.config/karvelo"},
+                                         XdgCase{nullptr, "relative", ""}, XdgCase{nullptr, nullptr, ""}));
+
+TEST(LocateSettingsFiles, FindsOutWhetherTheFolderTakesFilesAndTheUserFileExists) {
+  test::TempDir dir;
+  const std::string install = dir.File("install");
+  const std::string user = dir.File("user");
+  std::filesystem::create_directories(install);
+  std::filesystem::permissions(dir.File(""), std::filesystem::perms::all);
+  const std::string beside = install + "/Trenmor.ini";
+  const std::string own = user + "/Trenmor.ini";
+  std::ofstream(beside) << "[SPEED]\nPlaySpeed:=9\n";
+  EXPECT_EQ(LocateSettingsFiles(install, user), (SettingsFiles{beside, beside}));
+
+  // A shared install: the folder takes no files from its users.
+  std::filesystem::permissions(install, std::filesystem::perms(0555));
+  const auto asNobody = [&](const SettingsFiles& expected) {
+    return test::RunInChild([&] {
+      if (!test::BecomeNobody()) return 2;
+      return LocateSettingsFiles(install, user) == expected ? 0 : 1;
+    });
+  };
+  EXPECT_EQ(asNobody({beside, own}), 0);
+  std::filesystem::create_directories(user);
+  std::ofstream(own) << "[SPEED]\nPlaySpeed:=3\n";
+  EXPECT_EQ(asNobody({own, own}), 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(install), std::filesystem::directory_iterator{}), 1)
+      << "the probe left a file behind";
+}
 
 TEST(GetModuleDirectory, IsTheDirectoryOfThisExecutable) {
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");

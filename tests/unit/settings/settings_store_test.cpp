@@ -79,13 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Settings& s) { s.PlayTime = 2; }},
         LoadCase{"no limit keeps play again off", "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
                  [](Settings& s) { s.AlwaysPlayAgain = false; }},
-        LoadCase{"unselected time forces play again", "[AUTO-PLAY]\nPlayTime:=-1\nAlwaysPlayAgain:=0\n",
-                 [](Settings& s) { s.PlayTime = -1; }},
-        LoadCase{"time 7 is kept as read", "[AUTO-PLAY]\nPlayTime:=7\nAlwaysPlayAgain:=0\n",
+        LoadCase{"unselected time forces play again, then Never Stop",
+                 "[AUTO-PLAY]\nPlayTime:=-1\nAlwaysPlayAgain:=0\n", [](Settings&) {}},
+        LoadCase{"time -5 becomes Never Stop", "[AUTO-PLAY]\nPlayTime:=-5\n", [](Settings&) {}},
+        LoadCase{"time 0 is the first limit", "[AUTO-PLAY]\nPlayTime:=0\nAlwaysPlayAgain:=0\n",
+                 [](Settings& s) { s.PlayTime = 0; }},
+        LoadCase{"time 7 becomes Never Stop", "[AUTO-PLAY]\nPlayTime:=7\nAlwaysPlayAgain:=0\n",
+                 [](Settings& s) { s.AlwaysPlayAgain = false; }},
+        LoadCase{"quoted values", "[SOUND]\nSoundFile:=\"my start.wav\"\n[SPEED]\nPlaySpeed:='9'\n",
                  [](Settings& s) {
-                   s.PlayTime = 7;
-                   s.AlwaysPlayAgain = false;
+                   s.SoundFile = "my start.wav";
+                   s.PlaySpeed = 9;
                  }},
+        LoadCase{"byte-order mark before the first section",
+                 "\xEF\xBB\xBF[GENERAL]\r\nAlwaysOnTop:=0\r\n[SPEED]\nPlaySpeed:=2\n",
+                 [](Settings& s) {
+                   s.AlwaysOnTop = false;
+                   s.PlaySpeed = 2;
+                 }},
+        LoadCase{"first of two GENERAL sections wins", "[GENERAL]\nAlwaysHint:=0\n[GENERAL]\nAlwaysHint:=1\n"
+                                                        "MinimizeToTray:=1\n",
+                 [](Settings& s) { s.AlwaysHint = false; }},
         LoadCase{"any non-zero is true", "[GENERAL]\nAlwaysOnTop:=5\nMinimizeToTray:=-2\n",
                  [](Settings& s) { s.MinimizeToTray = true; }},
         LoadCase{"empty sound file", "[SOUND]\nSoundFile:=\n", [](Settings& s) { s.SoundFile = ""; }},
@@ -125,6 +139,33 @@ TEST(SaveSettings, WhatIsSavedLoadsBack) {
   EXPECT_EQ(loaded, saved);
   const std::string text = FileText(config.Path());
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15) << text;
+}
+
+TEST(SaveSettings, ABomFileKeepsOneGeneralSection) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  std::ofstream(config.Path(), std::ios::binary) << "\xEF\xBB\xBF[GENERAL]\r\nAlwaysOnTop:=0\r\nHostSite:=h\r\n";
+  Settings saved;
+  saved.AlwaysHint = false;
+  ASSERT_TRUE(SaveSettings(saved, config).ok());
+  const std::string text = FileText(config.Path());
+  EXPECT_EQ(text.substr(0, 14), "\xEF\xBB\xBF[GENERAL]\r\n");
+  EXPECT_EQ(text.find("[GENERAL]", 4), std::string::npos) << text;
+  EXPECT_NE(text.find("HostSite:=h\r\n"), std::string::npos) << text;
+  Settings loaded;
+  LoadSettings(loaded, config);
+  EXPECT_EQ(loaded, saved);
+}
+
+TEST(CorrectSettings, BringsEveryNumberIntoRange) {
+  Settings record;
+  record.PlaySpeed = -3;
+  record.EditValue = 9;
+  record.PlayTime = -1;
+  record.AlwaysPlayAgain = false;
+  record.Strategy = 5;
+  CorrectSettings(record);
+  EXPECT_EQ(record, Settings{});
 }
 
 }  // namespace
