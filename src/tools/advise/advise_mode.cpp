@@ -19,12 +19,18 @@ std::string HeldCards(const Hand& hand) {
   return text;
 }
 
-// Answers one hand; false when it is malformed.
+// With --plain, the line for an input that is not a hand, so that output
+// lines stay aligned with input lines.
+constexpr const char* kNoHandMarker = "?";
+
+// Answers one hand; false when it is malformed, which is reported once on
+// standard error.
 bool Advise(const std::string& text, const std::string& where, bool plain) {
   std::string error;
   auto hand = ParseHand(text, error);
   if (!hand) {
     std::cerr << "karvelo-advise: " << where << " \"" << text << "\": " << error << "\n";
+    if (plain) std::cout << kNoHandMarker << "\n";
     return false;
   }
   const HoldChain chain = RunHoldChain(*hand);
@@ -56,7 +62,10 @@ int RunAdvice(const CommandLine& line) {
     size_t number = 0;
     for (std::string text; std::getline(std::cin, text);) {
       ++number;
-      if (IsBlank(text)) continue;
+      if (IsBlank(text)) {
+        if (plain) std::cout << kNoHandMarker << "\n";
+        continue;
+      }
       if (text.ends_with('\r')) text.pop_back();
       allGood &= Advise(text, "line " + std::to_string(number), plain);
     }

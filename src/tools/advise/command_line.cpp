@@ -18,15 +18,16 @@ std::optional<uint64_t> CommandLine::Number(std::string_view name, uint64_t fall
 std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
                                             std::span<const OptionRow> table, std::string& error) {
   CommandLine line;
+  const OptionRow* mode = nullptr;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) {
+    if (!arg.starts_with("-")) {
       line.hands.emplace_back(arg);
       continue;
     }
     const OptionRow* option = nullptr;
     for (const OptionRow& candidate : table) {
-      if (candidate.name == arg) option = &candidate;
+      if (candidate.name == arg || (!candidate.shortName.empty() && candidate.shortName == arg)) option = &candidate;
     }
     if (option == nullptr) {
       error = "unknown option " + std::string(arg);
@@ -40,7 +41,16 @@ std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
       }
       value = args[++i];
     }
-    line.options[std::string(arg)] = value;
+    if (option->run != nullptr && mode != nullptr && mode != option) {
+      error = std::string(mode->name) + " and " + std::string(option->name) + " cannot be combined";
+      return std::nullopt;
+    }
+    if (option->run != nullptr) mode = option;
+    line.options[std::string(option->name)] = value;
+  }
+  if (mode != nullptr && !line.hands.empty()) {
+    error = std::string(mode->name) + " takes no hand arguments, found \"" + line.hands.front() + "\"";
+    return std::nullopt;
   }
   return line;
 }
@@ -52,7 +62,9 @@ std::string UsageText(std::string_view program, std::span<const OptionRow> table
                      "arguments or one per line on standard input (ranks 2-9 T J Q K A,\n"
                      "suits c s h d, a trailing * marks a card already held).\n";
   for (const OptionRow& option : table) {
-    std::string left = "  " + std::string(option.name);
+    std::string left = "  ";
+    if (!option.shortName.empty()) left += std::string(option.shortName) + ", ";
+    left += std::string(option.name);
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);
     left.resize(std::max<size_t>(left.size() + 2, 18), ' ');
     text += left + std::string(option.help) + "\n";

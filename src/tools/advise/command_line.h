@@ -19,6 +19,7 @@ struct OptionRow {
   std::string_view valueName;  // "N"; empty for a flag without a value
   std::string_view help;
   int (*run)(const CommandLine&) = nullptr;
+  std::string_view shortName = {};  // "-h"; read as name
 };
 
 struct CommandLine {
@@ -32,8 +33,9 @@ struct CommandLine {
 };
 
 // Splits argv (without the program name) into options from table and hands;
-// nothing with a one-line reason in error for an unknown option or a missing
-// value.
+// nothing with a one-line reason in error for an unknown option (any argument
+// that starts with '-' and is not in table; no card does), a missing value,
+// two modes, or hand arguments given to a mode, which takes none.
 std::optional<CommandLine> ParseCommandLine(std::span<char* const> args,
                                             std::span<const OptionRow> table, std::string& error);
 

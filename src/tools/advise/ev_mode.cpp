@@ -34,9 +34,14 @@ int RunExpectedReturns(const CommandLine& line) {
     return 2;
   }
   const HoldAnalysis analysis = *AnalyzeHolds(*hand, NineSixJacksOrBetter());
-  Hand ruled = *hand;
-  const HoldChain chain = RunHoldChain(ruled);
-  const HoldMask ruleHold = HeldMask(ruled);
+  // The rules' choice for the dealt hand; cards marked as already held stay
+  // held in play (the strategy never releases one), which can end in another
+  // hold, listed as played.
+  Hand dealt = *hand;
+  for (card& c : dealt) c.held = false;
+  const HoldChain chain = RunHoldChain(dealt);
+  const HoldMask ruleHold = HeldMask(dealt);
+  const HoldMask playedHold = ruleHold | HeldMask(*hand);
 
   // Best first; exactly equal returns keep the analyser's tie-break order.
   const auto& preference = HoldsInPreferenceOrder();
@@ -54,6 +59,9 @@ int RunExpectedReturns(const CommandLine& line) {
     if (hold == ruleHold) {
       std::printf("* %10.6f %10.6f  %-16s  rule strategy (rule %d: %s)\n", expected, expected - best, cards.c_str(),
                   static_cast<int>(chain.rule), HoldRuleName(chain.rule));
+    } else if (hold == playedHold) {
+      std::printf("+ %10.6f %10.6f  %-16s  as played: the rule strategy's cards and those already held\n", expected,
+                  expected - best, cards.c_str());
     } else {
       std::printf("  %10.6f %10.6f  %s\n", expected, expected - best, cards.c_str());
     }

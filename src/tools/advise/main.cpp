@@ -10,22 +10,25 @@
 #include "advise_mode.h"
 #include "command_line.h"
 #include "ev_mode.h"
+#include "platform/program_version.h"
 #include "rtp_mode.h"
 #include "simulate_mode.h"
 
 namespace {
 
 constexpr karvelo::OptionRow kOptions[] = {
-    {"--plain", "", "one line per hand: only the cards to hold in hand order, or -"},
+    {"--plain", "", "one line per hand or input line: the cards to hold, - for none, ? for no hand"},
     {"--simulate", "N",
      "play N random hands of 9/6 Jacks or Better; print the return and the final hands",
      karvelo::RunSimulation},
     {"--seed", "S", "seed of the random deals of --simulate (default 1)"},
-    {"--ev", "HAND", "exact expected return of all 32 holds of HAND, best first; * marks the rule strategy's",
+    {"--ev", "HAND", "exact return of each hold of HAND, best first; * marks the rule strategy's, + the one played"
+     " with cards it drops already held",
      karvelo::RunExpectedReturns},
     {"--rtp", "", "exact return of the rule strategy and of optimal play over every deal, with final hands",
      karvelo::RunExactReturn},
-    {"--help", "", "show this text"},
+    {"--version", "", "print the program's version"},
+    {"--help", "", "show this text", nullptr, "-h"},
 };
 
 }  // namespace
@@ -39,6 +42,10 @@ int main(int argc, char** argv) {
   }
   if (line->Has("--help")) {
     std::cout << karvelo::UsageText(argv[0], kOptions);
+    return 0;
+  }
+  if (line->Has("--version")) {
+    std::cout << "karvelo-advise " KARVELO_VERSION "\n";
     return 0;
   }
   for (const karvelo::OptionRow& option : kOptions) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cut_mode.h"
+#include "platform/program_version.h"
 #include "read_mode.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr Mode kModes[] = {
 int Usage(std::ostream& out, int status) {
   out << "usage:\n  karvelo-inspect " << karvelo::kReadFileUsage << "\n";
   for (const Mode& mode : kModes) out << "  karvelo-inspect " << mode.name << " " << mode.usage << "\n";
+  out << "  karvelo-inspect --version\n";
   return status;
 }
 
@@ -35,11 +37,15 @@ int Usage(std::ostream& out, int status) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage(std::cerr, 2);
   const std::string_view first = argv[1];
-  if (first == "--help") return Usage(std::cout, 0);
+  if (first == "--help" || first == "-h") return Usage(std::cout, 0);
+  if (first == "--version") {
+    std::cout << "karvelo-inspect " KARVELO_VERSION "\n";
+    return 0;
+  }
   for (const Mode& mode : kModes) {
     if (first == mode.name) return mode.run(std::span(argv + 2, argc - 2));
   }
-  if (!first.starts_with("--")) return karvelo::RunReadFileMode(std::span(argv + 1, argc - 1));
+  if (!first.starts_with("-")) return karvelo::RunReadFileMode(std::span(argv + 1, argc - 1));
   std::cerr << "karvelo-inspect: unknown mode " << first << "\n";
   return Usage(std::cerr, 2);
 }

@@ -12,6 +12,7 @@ namespace {
 
 struct HoldRow {
   bool rule = false;
+  bool played = false;
   double expected = 0;
   double versusBest = 0;
   std::string cards;
@@ -19,12 +20,14 @@ struct HoldRow {
 };
 
 std::vector<HoldRow> HoldRows(const std::string& out) {
-  const std::regex row(R"(^([* ]) +(-?\d+\.\d{6}) +(-?\d+\.\d{6})  (.+?)(?:  +(rule strategy .*))?$)");
+  const std::regex row(R"(^([*+ ]) +(-?\d+\.\d{6}) +(-?\d+\.\d{6})  (.+?)(?:  +((?:rule strategy|as played).*))?$)");
   std::vector<HoldRow> rows;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
-    if (std::regex_match(line, m, row)) rows.push_back({m[1] == "*", std::stod(m[2]), std::stod(m[3]), m[4], m[5]});
+    if (std::regex_match(line, m, row)) {
+      rows.push_back({m[1] == "*", m[1] == "+", std::stod(m[2]), std::stod(m[3]), m[4], m[5]});
+    }
   }
   return rows;
 }
@@ -56,6 +59,38 @@ TEST(AdviseEv, DrawingFiveIsNamed) {
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front().cards, "draw five");
   EXPECT_TRUE(rows.front().rule);
+}
+
+// The cards of the rows marked * and +, "" when there is none.
+std::pair<std::string, std::string> MarkedHolds(const std::vector<HoldRow>& rows) {
+  std::pair<std::string, std::string> marked;
+  for (const HoldRow& r : rows) {
+    if (r.rule) marked.first += r.cards;
+    if (r.played) marked.second += r.cards;
+  }
+  return marked;
+}
+
+TEST(AdviseEv, PreHeldCardsMarkTheRulesChoiceAndTheHoldAsPlayed) {
+  struct Case {
+    const char* hand;
+    const char* rule;
+    const char* played;
+  };
+  const Case cases[] = {
+      {"2h 7s 8c 9c Jc", "Jc", ""},
+      {"2h* 7s 8c 9c Jc", "Jc", "2h Jc"},          // the held two stays held in play
+      {"2h 7s 8c 9c Jc*", "Jc", ""},               // already held as the rule wants
+      {"Jh Js 8c* 9c Tc", "Jh Js", "Jh Js 8c"},
+      {"7h* 7s* 8s 9s Ts", "7s 8s 9s Ts", "7h 7s 8s 9s Ts"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Advise(std::string("--ev '") + c.hand + "'");
+    ASSERT_EQ(run.status, 0) << c.hand << ": " << run.err;
+    const std::vector<HoldRow> rows = HoldRows(run.out);
+    ASSERT_EQ(rows.size(), 32u) << run.out;
+    EXPECT_EQ(MarkedHolds(rows), std::make_pair(std::string(c.rule), std::string(c.played))) << c.hand;
+  }
 }
 
 TEST(AdviseEv, MalformedHandIsAUsageError) {
