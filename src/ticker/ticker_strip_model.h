@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <ctime>
 #include <string>
@@ -16,6 +17,9 @@ class TickerStripModel {
  public:
   static constexpr unsigned kScrollPeriodMs = 150;
   static constexpr unsigned kSelectionPeriodMs = 1000;
+
+  // Pixel height of the strip's font: small enough to fit the strip.
+  static constexpr int FontPixels(int stripHeight) { return std::max(8, stripHeight * 3 / 4); }
 
   // Selects the first text (second 0). The strip is shown only when that text
   // is not empty; a strip that starts hidden stays hidden.

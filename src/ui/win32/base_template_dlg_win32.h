@@ -109,7 +109,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   void LoadOptionIcons();
   void LayOutControls();
   void OnCommand(WPARAM wParam, LPARAM lParam);
-  void PaintMinimised();
+  void EndTimers();
 
   MainWindowParts parts_;
   std::unique_ptr<TimerHost> timers_;

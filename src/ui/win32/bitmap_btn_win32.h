@@ -36,6 +36,7 @@ class CBitmapBtn : public Win32Window {
   void OnMouseMove(WPARAM keys, POINT at);
   void OnPrimaryDown();
   void OnPrimaryUp(POINT at);
+  void OnCaptureLost();
   void RepaintIf(bool changed);
   void LetGoOfMouse();
   bool Contains(POINT at) const;
@@ -43,7 +44,6 @@ class CBitmapBtn : public Win32Window {
   ButtonPictures pictures_{};
   std::array<GdiBitmap, 4> bitmaps_;  // by ButtonFace
   ButtonTracker tracker_;
-  bool trackingLeave_ = false;
 };
 
 }  // namespace karvelo

@@ -2,7 +2,9 @@
 
 namespace karvelo {
 
-Win32Window::~Win32Window() {
+Win32Window::~Win32Window() { DestroyQuietly(); }
+
+void Win32Window::DestroyQuietly() {
   if (hwnd_ == nullptr) return;
   const HWND hwnd = hwnd_;
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);  // no more messages to this object
@@ -56,33 +58,17 @@ LRESULT CALLBACK Win32Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
   return result;
 }
 
-Size Win32Window::ClientSize() const {
+Size ClientSizeOf(HWND window) {
   RECT r{};
-  GetClientRect(hwnd_, &r);
+  GetClientRect(window, &r);
   return {r.right - r.left, r.bottom - r.top};
 }
 
-WindowRect Win32Window::RectInParent() const {
+WindowRect ChildRect(HWND child) {
   RECT r{};
-  GetWindowRect(hwnd_, &r);
-  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
+  if (!GetWindowRect(child, &r)) return {};
+  MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
   return {r.left, r.top, r.right, r.bottom};
-}
-
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), n, nullptr, nullptr);
-  return narrow;
 }
 
 }  // namespace karvelo

@@ -12,8 +12,10 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/win32/win32_text.h"
 
 namespace karvelo {
 
@@ -22,6 +24,14 @@ namespace karvelo {
 // registers its own class once. Destroying the object destroys the window;
 // a window destroyed by the system (a child with its parent) leaves the
 // object without a handle and calls OnDestroyed.
+// UTF-8 text to and from the system's UTF-16, under short names.
+inline std::wstring Widen(std::string_view text) { return win32::WideFromUtf8(text); }
+inline std::string Narrow(std::wstring_view text) { return win32::Utf8FromWide(text); }
+
+// A window's client size, and a child's place in its parent's client area.
+Size ClientSizeOf(HWND window);
+WindowRect ChildRect(HWND child);
+
 class Win32Window {
  public:
   Win32Window() = default;
@@ -31,9 +41,7 @@ class Win32Window {
 
   HWND handle() const { return hwnd_; }
 
-  // Client rectangle and the window's place in its parent's client area.
-  Size ClientSize() const;
-  WindowRect RectInParent() const;
+  Size ClientSize() const { return ClientSizeOf(hwnd_); }
 
  protected:
   struct Creation {
@@ -43,7 +51,7 @@ class Win32Window {
     HCURSOR cursor = nullptr;     // none: the arrow
     DWORD exStyle = 0;
     DWORD style = 0;
-    std::wstring title;
+    std::wstring title{};
     WindowRect rect{};  // in the parent's client area, or on the screen
     HWND parent = nullptr;
     int id = 0;  // a child's control identifier
@@ -57,15 +65,14 @@ class Win32Window {
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // After the last message (WM_NCDESTROY); the handle is gone.
   virtual void OnDestroyed() {}
+  // Destroys the window without passing it any more messages: for the
+  // destructor of a derived window whose members go before the base's.
+  void DestroyQuietly();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND hwnd_ = nullptr;
 };
-
-// UTF-8 and the system's UTF-16.
-std::wstring Widen(const std::string& text);
-std::string Narrow(const std::wstring& text);
 
 }  // namespace karvelo

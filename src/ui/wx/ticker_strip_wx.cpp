@@ -20,7 +20,7 @@ wxString ToWx(const std::string& text) { return wxString::From8BitData(text.data
 
 // A small font that fits the strip's height.
 wxFont StripFont(int stripHeight) {
-  return wxFont(wxFontInfo(wxSize(0, std::max(8, stripHeight * 3 / 4))).Family(wxFONTFAMILY_SWISS));
+  return wxFont(wxFontInfo(wxSize(0, TickerStripModel::FontPixels(stripHeight))).Family(wxFONTFAMILY_SWISS));
 }
 
 }  // namespace

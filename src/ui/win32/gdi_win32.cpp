@@ -1,0 +1,109 @@
+#include "ui/win32/gdi_win32.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/resources.h"
+#include "screen/png_io.h"
+#include "ui/button_pictures.h"
+
+namespace karvelo {
+
+GdiBitmap& GdiBitmap::operator=(GdiBitmap&& other) noexcept {
+  if (this != &other) {
+    if (bitmap_) DeleteObject(bitmap_);
+    bitmap_ = other.Release();
+  }
+  return *this;
+}
+
+GdiBitmap::~GdiBitmap() {
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+Size GdiBitmap::size() const {
+  BITMAP header{};
+  if (bitmap_ == nullptr || GetObjectW(bitmap_, sizeof header, &header) == 0) return {};
+  return {header.bmWidth, header.bmHeight < 0 ? -header.bmHeight : header.bmHeight};
+}
+
+HBITMAP GdiBitmap::Release() {
+  const HBITMAP bitmap = bitmap_;
+  bitmap_ = nullptr;
+  return bitmap;
+}
+
+GdiBitmap DibFromBitmap(const Bitmap& bitmap) {
+  const size_t count = static_cast<size_t>(std::max(bitmap.width, 0)) * static_cast<size_t>(std::max(bitmap.height, 0));
+  if (bitmap.empty() || bitmap.pixels.size() < count) return {};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = bitmap.width;
+  info.bmiHeader.biHeight = -bitmap.height;  // rows from the top, as the picture holds them
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (dib == nullptr || bits == nullptr) return GdiBitmap(dib);
+  // 0x00RRGGBB is the DIB's blue, green, red, unused byte order on this machine.
+  auto* out = static_cast<uint32_t*>(bits);
+  const bool indexed = bitmap.depth <= 8;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t colour = bitmap.pixels[i];
+    if (indexed) colour = colour < bitmap.palette.size() ? bitmap.palette[colour] : 0;
+    out[i] = colour & 0xFFFFFFu;
+  }
+  GdiFlush();
+  return GdiBitmap(dib);
+}
+
+GdiBitmap LoadPicture(int number) {
+  const std::string_view bytes = platform::EmbeddedResource(PictureResourceName(number));
+  if (bytes.empty()) return {};
+  return DibFromBitmap(DecodePng(bytes));
+}
+
+HICON IconFromPicture(int number) {
+  GdiBitmap colour = LoadPicture(number);
+  const Size size = colour.size();
+  if (!colour.IsOk() || size.width <= 0) return nullptr;
+  // An all-zero mask: every pixel of the picture is shown.
+  const std::vector<uint8_t> zeros(static_cast<size_t>((size.width + 15) / 16 * 2) * size.height, 0);
+  GdiBitmap mask(CreateBitmap(size.width, size.height, 1, 1, zeros.data()));
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmColor = colour.get();
+  info.hbmMask = mask.get();
+  return CreateIconIndirect(&info);  // copies both bitmaps
+}
+
+void DrawSkinArea(HDC dc, const GdiBitmap& skin, Point from, Size size) {
+  RECT all{0, 0, size.width, size.height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  const Size skinSize = skin.size();
+  const int width = std::min(size.width, skinSize.width - from.x);
+  const int height = std::min(size.height, skinSize.height - from.y);
+  if (width <= 0 || height <= 0) return;
+  const HDC source = CreateCompatibleDC(dc);
+  const HGDIOBJ previous = SelectObject(source, skin.get());
+  BitBlt(dc, 0, 0, width, height, source, from.x, from.y, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
+}
+
+int WindowDpi(HWND window) {
+  // Windows 10 1607 and later; older systems report the screen's resolution.
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow != nullptr && window != nullptr) {
+    if (const UINT dpi = getDpiForWindow(window); dpi != 0) return static_cast<int>(dpi);
+  }
+  const HDC screen = GetDC(nullptr);
+  const int dpi = (GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY)) / 2;
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+}  // namespace karvelo

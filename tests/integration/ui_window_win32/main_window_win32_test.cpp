@@ -1,0 +1,370 @@
+// The real Win32 main window under Wine on a private display: skin, buttons
+// and panes as drawn pixels, the button pictures following the pointer,
+// auto-play and the collapsed view, the display panel's card picture and
+// blinking mark, the high-DPI rule and the ticker's placeholder. Input goes
+// through SendInput, pixels come back from the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/control_ids.h"
+#include "engine/engine_state.h"
+#include "platform/posix/process_random.h"
+#include "platform/win32/win32_clock.h"
+#include "screen/png_io.h"
+#include "settings/settings.h"
+#include "support/main_window_fakes.h"
+#include "support/window_pixels.h"
+#include "ticker/status_bar_ticker.h"
+#include "ui/button_pictures.h"
+#include "ui/main_window_layout.h"
+#include "ui/win32/base_template_dlg_win32.h"
+#include "window_test_support_win32.h"
+
+namespace karvelo {
+namespace {
+
+using std::chrono::milliseconds;
+using namespace test;
+
+constexpr const char* kFeedUrl = "https://127.0.0.1:9/tickertext/ticker.txt";
+constexpr int kFold = 232;
+constexpr Point kBetweenButtons{113, 250};  // skin between the two button columns
+
+struct ButtonFaceCase {
+  int id;
+  int picture;
+};
+
+class MainWindowWin32Test : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenWindow(nullptr); }
+
+  void TearDown() override {
+    if (window_) window_->Close();
+    window_.reset();
+    Pump(milliseconds(100));
+  }
+
+  // `beforeShow` runs after the initialisation, before the window is shown.
+  void OpenWindow(StatusBarTicker* ticker, const std::function<void()>& beforeShow = [] {}) {
+    window_ = std::make_unique<CBaseTemplateDlg>(MainWindowParts{.desktop = desktop_,
+                                                                 .clock = clock_,
+                                                                 .random = random_,
+                                                                 .game = game_,
+                                                                 .engine = game_,
+                                                                 .settings = settings_,
+                                                                 .ticker = ticker,
+                                                                 .tickerFeedUrl = kFeedUrl,
+                                                                 .tickerDownloader = std::make_shared<Offline>()});
+    ASSERT_NE(window_->handle(), nullptr);
+    window_->OnInitDialog();
+    beforeShow();
+    window_->Show();
+    ParkPointer();
+    ASSERT_TRUE(PumpUntil([&] { return window_->PaneText(0) == "Monitoring game..." && SkinShown(); },
+                          milliseconds(5000)));
+  }
+
+  HWND Control(int id) { return GetDlgItem(window_->handle(), id); }
+  WindowRect ControlRect(int id) { return window_->ControlRect(id); }
+
+  // The pointer rests on bare skin between the button columns.
+  void ParkPointer() {
+    const int rowsHidden = window_->IsExpanded() ? 0 : kFold;
+    MovePointer(desktop_, window_->handle(), {kBetweenButtons.x, kBetweenButtons.y - rowsHidden});
+    Pump(milliseconds(150));
+  }
+
+  void Click(int id) {
+    const WindowRect r = ControlRect(id);
+    MovePointer(desktop_, window_->handle(), {r.left + r.width() / 2, r.top + r.height() / 2});
+    Pump(milliseconds(150));
+    PressPrimary(desktop_, true);
+    Pump(milliseconds(150));
+    PressPrimary(desktop_, false);
+    Pump(milliseconds(150));
+  }
+
+  bool SkinShown() {
+    const Bitmap shot = CaptureClient(desktop_, window_->handle());
+    const Bitmap skin = Picture(kSkinPicture);
+    return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
+  }
+
+  // The skin (from row 0, or from the fold while collapsed) with the given
+  // pictures on the four buttons, at the buttons' current places.
+  Bitmap ExpectedClient(const std::vector<ButtonFaceCase>& faces) {
+    const Size client = window_->ClientSize();
+    Bitmap expected(client.width, client.height);
+    Compose(expected, Picture(kSkinPicture), {0, 0}, window_->IsExpanded() ? 0 : kFold);
+    for (const ButtonFaceCase& f : faces) {
+      const WindowRect r = ControlRect(f.id);
+      Compose(expected, Picture(f.picture), {r.left, r.top});
+    }
+    return expected;
+  }
+
+  // Panes whose texts are set: drawn over the skin.
+  std::vector<WindowRect> TextPanes() {
+    const auto& panes = window_->PaneRects();
+    return {panes[0], panes[2], panes[3], panes[4]};
+  }
+
+  int ButtonDifferences(int id, int picture) {
+    const Bitmap shot = CaptureClient(desktop_, window_->handle());
+    const WindowRect r = ControlRect(id);
+    Bitmap expected = shot;
+    Compose(expected, Picture(picture), {r.left, r.top});
+    return CountDifferences(shot, expected);
+  }
+
+  void ExpectFaces(const std::vector<ButtonFaceCase>& faces, const std::string& when) {
+    for (const ButtonFaceCase& f : faces) {
+      EXPECT_EQ(ButtonDifferences(f.id, f.picture), 0) << when << ": button " << f.id << " picture " << f.picture;
+    }
+  }
+
+  // With KARVELO_DOCS_DIR set, the window with its frame goes there as a PNG.
+  void SaveForDocs(const std::string& name) {
+    const char* dir = std::getenv("KARVELO_DOCS_DIR");
+    if (dir == nullptr) return;
+    ASSERT_TRUE(WritePngFile(std::string(dir) + "/" + name, CaptureFrame(desktop_, window_->handle())));
+  }
+
+  Win32Desktop desktop_;
+  Win32Clock clock_;
+  ProcessRandom random_;
+  GameInReach game_;
+  DealtCards cards_;
+  Settings settings_;
+  std::unique_ptr<CBaseTemplateDlg> window_;
+};
+
+std::string TitleOf(HWND window) {
+  wchar_t title[128] = {};
+  GetWindowTextW(window, title, 128);
+  return Narrow(title);
+}
+
+const std::vector<ButtonFaceCase> kAllNormal{
+    {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 147}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 138}};
+
+TEST_F(MainWindowWin32Test, OpensWithItsSkinButtonsAndPanes) {
+  const HWND hwnd = window_->handle();
+  EXPECT_EQ(TitleOf(hwnd), "Karvelo 3.1 - Zarn version");
+  EXPECT_EQ(window_->ClientSize(), (Size{227, 328}));
+  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
+  // A fixed-size window that can be minimised but not maximised.
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_TRUE(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);  // AlwaysOnTop by default
+  EXPECT_NE(window_->MainIcon(), nullptr);
+  EXPECT_NE(window_->PlaySoundIcon(), nullptr);
+  EXPECT_NE(window_->ChooseSoundIcon(), nullptr);
+  EXPECT_EQ(window_->PaneText(2), "Games: 0");
+  EXPECT_EQ(window_->PaneText(3), "Best: 0");
+  EXPECT_EQ(window_->PaneText(4), "Tokens: 0");
+
+  const Bitmap shot = CaptureClient(desktop_, hwnd);
+  // Everything but the texts is skin and button pictures; the display panel
+  // shows the skin under it while no picture has been read.
+  EXPECT_EQ(CountDifferences(shot, ExpectedClient(kAllNormal), TextPanes()), 0);
+  for (const WindowRect& pane : TextPanes()) EXPECT_GT(DarkPixels(shot, pane), 10);
+  SaveForDocs("windows-assistant.png");
+}
+
+TEST_F(MainWindowWin32Test, ButtonLightsUnderThePointerAndShowsThePress) {
+  const WindowRect r = ControlRect(ID_SHOW_HINT);
+  MovePointer(desktop_, window_->handle(), {r.left + 20, r.top + 15});
+  ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == ButtonFace::Hot; }, milliseconds(2000)));
+  Pump(milliseconds(100));
+  ExpectFaces({{ID_SHOW_HINT, 148}, {ID_PLAY_HINT, 144}}, "hover");
+
+  PressPrimary(desktop_, true);
+  ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == ButtonFace::Pressed; }, milliseconds(2000)));
+  Pump(milliseconds(100));
+  ExpectFaces({{ID_SHOW_HINT, 149}}, "pressed");
+
+  PressPrimary(desktop_, false);
+  Pump(milliseconds(150));
+  ExpectFaces({{ID_SHOW_HINT, 148}}, "released over it");
+
+  ParkPointer();
+  ExpectFaces({{ID_SHOW_HINT, 147}}, "pointer gone");
+  EXPECT_FALSE(window_->IsAutoPlayButtonAt({0, 0}));
+  const WindowRect autoPlay = ScreenRect(Control(ID_AUTOPLAY));
+  EXPECT_TRUE(window_->IsAutoPlayButtonAt({autoPlay.left + 5, autoPlay.top + 5}));
+}
+
+TEST_F(MainWindowWin32Test, AutoPlayShowsStopAndDisablesTheHintButtons) {
+  Click(ID_AUTOPLAY);
+  ASSERT_TRUE(window_->controller().state().autoPlayOn);
+  ParkPointer();
+  ExpectFaces({{ID_AUTOPLAY, 153}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 162}, {ID_COLLAPSE, 138}}, "auto-play on");
+  EXPECT_FALSE(IsWindowEnabled(Control(ID_SHOW_HINT)));
+  EXPECT_FALSE(IsWindowEnabled(Control(ID_PLAY_HINT)));
+  SaveForDocs("windows-assistant-autoplay.png");
+
+  Click(ID_AUTOPLAY);
+  ASSERT_FALSE(window_->controller().state().autoPlayOn);
+  ParkPointer();
+  ExpectFaces(kAllNormal, "auto-play off");
+}
+
+TEST_F(MainWindowWin32Test, CollapseThenExpandReturnsEveryControlToTheSamePixels) {
+  const WindowRect frameBefore = ScreenRect(window_->handle());
+  const Bitmap before = CaptureClient(desktop_, window_->handle());
+
+  Click(ID_COLLAPSE);
+  ASSERT_TRUE(PumpUntil([&] { return window_->ClientSize().height == 328 - kFold; }, milliseconds(3000)));
+  ASSERT_FALSE(window_->IsExpanded());
+  ParkPointer();
+  const std::vector<ButtonFaceCase> collapsed{
+      {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 141}};
+  const Bitmap folded = CaptureClient(desktop_, window_->handle());
+  EXPECT_EQ(CountDifferences(folded, ExpectedClient(collapsed), {window_->PaneRects()[0]}), 0);
+  EXPECT_FALSE(IsWindowVisible(Control(ID_DISPLAY)));
+  EXPECT_EQ(TitleOf(Control(ID_COLLAPSE)), "Expand");
+  SaveForDocs("windows-assistant-collapsed.png");
+
+  Click(ID_COLLAPSE);
+  ASSERT_TRUE(PumpUntil([&] { return window_->ClientSize().height == 328; }, milliseconds(3000)));
+  ParkPointer();
+  EXPECT_TRUE(window_->IsExpanded());
+  EXPECT_EQ(TitleOf(Control(ID_COLLAPSE)), "Collapse");
+  EXPECT_EQ(ScreenRect(window_->handle()), frameBefore);
+  EXPECT_EQ(CountDifferences(CaptureClient(desktop_, window_->handle()), before), 0);
+}
+
+TEST_F(MainWindowWin32Test, DisplayShowsTheCardAreaWithABlinkingMark) {
+  ASSERT_FALSE(cards_.picture.empty());
+  clickPoint.Store(cards_.ThirdCard());
+  game_.advice = true;
+  window_->display().SetPictures(&cards_);
+  // 376 x 187 shrunk to 210 x 160 at (1, 6): the tip lands at (90, 17) in the
+  // panel, whose corner sits at (8, 11) in the client area.
+  const Point markCorner{8 + 90 - 12, 11 + 17 - 12};
+
+  // The card picture fills the box at (9, 17): most of it is no longer the skin.
+  const Bitmap skin = Picture(kSkinPicture);
+  auto cardsShown = [&](const Bitmap& shot) {
+    int changed = 0;
+    for (int y = 17; y < 17 + 160; ++y) {
+      for (int x = 9; x < 9 + 210; ++x) changed += (shot.at(x, y) & 0xFFFFFF) != (skin.at(x, y) & 0xFFFFFF);
+    }
+    return changed > 210 * 160 / 4;
+  };
+  Bitmap shown, hidden;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        const Bitmap shot = CaptureClient(desktop_, window_->handle());
+        if (cardsShown(shot)) (MarkPixels(shot, markCorner) > 20 ? shown : hidden) = shot;
+        return !shown.empty() && !hidden.empty();
+      },
+      milliseconds(5000)));
+
+  // White is transparent: the mark's box corners show the card picture.
+  EXPECT_EQ(shown.at(markCorner.x, markCorner.y), hidden.at(markCorner.x, markCorner.y));
+  // Below the card box the panel shows the skin under it.
+  for (int y = 17 + 160; y < 11 + 177; ++y) {
+    for (int x = 8; x < 8 + 212; ++x) ASSERT_EQ(hidden.at(x, y) & 0xFFFFFF, skin.at(x, y) & 0xFFFFFF) << x << "," << y;
+  }
+  ParkPointer();
+  ASSERT_TRUE(PumpUntil([&] { return MarkPixels(CaptureClient(desktop_, window_->handle()), markCorner) > 20; },
+                        milliseconds(3000)));
+  SaveForDocs("windows-assistant-hint.png");
+}
+
+TEST_F(MainWindowWin32Test, HidingToTheTrayAddsTheIconAndClosingRemovesIt) {
+  auto owned = std::make_unique<RecordingTray>();
+  RecordingTray& tray = *owned;
+  window_->SetTrayIcon(std::move(owned));
+  window_->HideToTray();
+  EXPECT_FALSE(IsWindowVisible(window_->handle()));
+  EXPECT_EQ(window_->DialogOwner(), nullptr);  // dialogs opened from the tray stand alone
+  EXPECT_EQ(tray.added, 1);
+  EXPECT_EQ(tray.removed, 0);
+  window_->Close();
+  EXPECT_EQ(tray.removed, 1);  // before the window goes
+  EXPECT_EQ(window_->handle(), nullptr);
+}
+
+TEST_F(MainWindowWin32Test, MenuBarKeepsTheClientAreaAndCommandsReachTheHandler) {
+  const HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_STRING, 32774, L"About");
+  int received = 0;
+  window_->SetCommandHandler([&](int id) { received = id; });
+  window_->SetMainMenu(bar);
+  EXPECT_EQ(window_->ClientSize(), (Size{227, 328}));
+  SendMessageW(window_->handle(), WM_COMMAND, MAKEWPARAM(32774, 0), 0);
+  EXPECT_EQ(received, 32774);
+  EXPECT_EQ(window_->DialogOwner(), window_->handle());
+
+  int minimised = 0;
+  window_->SetMinimizeHandler([&] { ++minimised; });
+  ShowWindow(window_->handle(), SW_MINIMIZE);
+  EXPECT_TRUE(PumpUntil([&] { return minimised == 1; }, milliseconds(2000)));
+}
+
+// Opens its windows itself.
+class WindowStartWin32Test : public MainWindowWin32Test {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(WindowStartWin32Test, HighResolutionSizesTheWindowFromTheSkin) {
+  struct Case {
+    int dpi;
+    Size outer;  // 0 x 0: the template's size stays
+  };
+  for (const Case& c : {Case{96, {}}, Case{120, {233, 387}}, Case{144, {233, 396}}, Case{145, {233, 455}}}) {
+    OpenWindow(nullptr, [&] { window_->ApplyHighDpiRule(c.dpi, c.dpi); });
+    const WindowRect display = ControlRect(ID_DISPLAY);
+    const WindowRect frame = ScreenRect(window_->handle());
+    if (c.outer == Size{}) {
+      EXPECT_EQ(window_->ClientSize(), (Size{227, 328})) << c.dpi;
+      EXPECT_EQ(display, (WindowRect{8, 11, 8 + 212, 11 + 177})) << c.dpi;
+    } else {
+      EXPECT_EQ((Size{frame.width(), frame.height()}), c.outer) << c.dpi;
+      EXPECT_EQ(display, (WindowRect{8, 11, 8 + 220, 11 + 180})) << c.dpi;
+    }
+    window_->Close();
+    window_.reset();
+    Pump(milliseconds(100));
+  }
+}
+
+TEST_F(WindowStartWin32Test, TickerTakesThePlaceholderUnlessControlIsHeldAtStart) {
+  StatusBarTicker ticker;
+  OpenWindow(&ticker);
+  EXPECT_EQ(ticker.statusControlId(), ID_TICKER_PLACEHOLDER);
+  EXPECT_EQ(ticker.feedUrl(), kFeedUrl);
+  EXPECT_EQ(ticker.tags(), (std::vector<std::string>{"ALL", "JACKSORBETTERPOKER", "CASINO", "ZARN"}));
+  EXPECT_EQ(ticker.textColour(), Rgb(255, 255, 255));
+  EXPECT_EQ(ticker.backColour(), Rgb(255, 0, 0));
+  EXPECT_EQ(ControlRect(ID_TICKER_PLACEHOLDER), (WindowRect{227 - 75, 328 - 17, 227 - 75 + 71, 328 - 17 + 14}));
+  EXPECT_FALSE(IsWindowVisible(Control(ID_TICKER_PLACEHOLDER)));
+  // Offline: the fetch fails and no strip is laid over the placeholder.
+  ASSERT_TRUE(PumpUntil([&] { return !ticker.lastError().empty(); }, milliseconds(5000)));
+  EXPECT_EQ(ticker.lastError(), "Failed to download ticker file");
+  EXPECT_EQ(FindWindowExW(window_->handle(), nullptr, L"MyStatusBarClass", nullptr), nullptr);
+}
+
+TEST_F(WindowStartWin32Test, ControlHeldAtStartMeansNoTicker) {
+  desktop_.KeyEvent(Key::Control, true);
+  Pump(milliseconds(50));
+  StatusBarTicker ticker;
+  OpenWindow(&ticker);
+  desktop_.KeyEvent(Key::Control, false);
+  EXPECT_EQ(ticker.statusControlId(), 0);
+  EXPECT_EQ(ticker.PollFeed(), StatusBarTicker::FeedState::NotStarted);
+  EXPECT_EQ(window_->PaneText(2), "Games: 0");  // everything else as usual
+}
+
+}  // namespace
+}  // namespace karvelo
