@@ -30,7 +30,7 @@ class GameInReach final : public GameReader, public DecisionEngine {
   void BringGameToFront() override {}
   bool ZoomResetPending() override { return false; }
   bool AnchorInLeftThird() override { return false; }
-  bool CardFacesShown() override { return false; }
+  bool CardFacesShown() { return false; }  // no card face read yet
   int32_t ReadTokens() override { return 1000; }
   void PlayActions(const ActionList&, const PlayState&) override {}
   bool IsPrimaryButtonDown() override { return false; }
