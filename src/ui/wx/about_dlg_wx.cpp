@@ -1,6 +1,6 @@
 #include "ui/wx/about_dlg_wx.h"
 
-#include <tuple>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -17,24 +17,11 @@ namespace {
 
 constexpr int kDialogFontPoints = 8;
 
-constexpr const char* kRightsNotice =
-    "Copyright (C) 2026 the Karvelo makers.\nAll rights reserved.";
-constexpr const char* kLegalNotice =
-    "Warning: this program is protected by copyright law. Unauthorised reproduction or distribution of this "
-    "program, or of any part of it, may result in civil and criminal penalties.";
-constexpr const char* kTrademarkNotice =
-    "Jacks or Better is a game, not a brand. The names of the game sites that Karvelo opens or mentions are "
-    "trademarks of their owners, who have not endorsed this program and are not affiliated with its makers.";
-
-const wxColour kLinkColour(0, 0, 255);
-
-wxRect PixelsOf(int x, int y, int width, int height) {
-  const WindowRect r = DialogRectToPixels(x, y, width, height);
-  return wxRect(r.left, r.top, r.width(), r.height());
-}
+const wxColour kLinkColour(kLinkRed, kLinkGreen, kLinkBlue);
 
 wxRect PixelsOf(const ControlTemplate& control) {
-  return PixelsOf(control.x, control.y, control.width, control.height);
+  const WindowRect r = DialogRectToPixels(control.x, control.y, control.width, control.height);
+  return wxRect(r.left, r.top, r.width(), r.height());
 }
 
 wxRect WebsiteLinkRect() { return PixelsOf(kWebsiteLink); }
@@ -50,23 +37,22 @@ CAboutDlg::CAboutDlg(wxWindow* owner, Shell& shell, SupportAddresses addresses, 
     : wxDialog(owner, wxID_ANY, kAboutTitle),
       shell_(shell),
       addresses_(std::move(addresses)),
-      noticeFont_(wxFontInfo(wxSize(5, 11)).Weight(200)) {
+      noticeFont_(wxFontInfo(wxSize(kNoticeFontWidth, kNoticeFontHeight)).Weight(kNoticeFontWeight)) {
   SetFont(wxFont(wxFontInfo(kDialogFontPoints).Family(wxFONTFAMILY_SWISS)));
   const Size client = DialogUnitsToPixels(kAboutWidthDu, kAboutHeightDu);
   SetClientSize(client.width, client.height);
 
-  const wxRect iconAt = PixelsOf(11, 17, 0, 0);
-  new wxStaticBitmap(this, wxID_ANY, icon, iconAt.GetPosition());
-  Text(this, wxID_ANY, CBaseTemplateDlg::kTitle, PixelsOf(40, 10, 119, 8), 0);
-  Text(this, wxID_ANY, kRightsNotice, PixelsOf(40, 25, 181, 25), 0);
-  const wxRect okAt = PixelsOf(180, 7, 50, 14);
+  new wxStaticBitmap(this, wxID_ANY, icon, PixelsOf(kAboutIcon).GetPosition());
+  Text(this, wxID_ANY, CBaseTemplateDlg::kTitle, PixelsOf(kAboutProgramName), 0);
+  Text(this, wxID_ANY, kRightsNotice, PixelsOf(kAboutRights), 0);
+  const wxRect okAt = PixelsOf(kAboutOk);
   auto* ok = new wxButton(this, wxID_OK, "OK", okAt.GetPosition(), okAt.GetSize());
   ok->SetDefault();
-  Text(this, wxID_ANY, "Contact", PixelsOf(9, 51, 88, 8), wxALIGN_CENTRE_HORIZONTAL);
-  Text(this, wxID_ANY, "Website", PixelsOf(137, 51, 88, 8), wxALIGN_CENTRE_HORIZONTAL);
-  for (auto [id, text, rect] : {std::tuple{IDC_LEGAL_NOTICE, kLegalNotice, PixelsOf(7, 74, 223, 24)},
-                                std::tuple{IDC_TRADEMARK_NOTICE, kTrademarkNotice, PixelsOf(7, 99, 223, 37)}}) {
-    wxStaticText* notice = Text(this, id, "", rect, wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
+  Text(this, wxID_ANY, "Contact", PixelsOf(kContactCaption), wxALIGN_CENTRE_HORIZONTAL);
+  Text(this, wxID_ANY, "Website", PixelsOf(kWebsiteCaption), wxALIGN_CENTRE_HORIZONTAL);
+  for (auto [box, text] : {std::pair{kLegalNoticeBox, kLegalNotice}, std::pair{kTrademarkNoticeBox, kTrademarkNotice}}) {
+    const wxRect rect = PixelsOf(box);
+    wxStaticText* notice = Text(this, box.id, "", rect, wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
     notice->SetFont(noticeFont_);
     notice->SetLabel(text);
     notice->Wrap(rect.width - 4);

@@ -14,9 +14,6 @@ class Shell;
 // and open in the desktop's browser when clicked.
 class CAboutDlg : public wxDialog {
  public:
-  static constexpr int IDC_LEGAL_NOTICE = 1000;
-  static constexpr int IDC_TRADEMARK_NOTICE = 999;
-
   CAboutDlg(wxWindow* owner, Shell& shell, SupportAddresses addresses, const wxIcon& icon);
 
  private:

@@ -1,6 +1,6 @@
 #include "ui/wx/bug_report_dlg_wx.h"
 
-#include <fstream>
+#include <filesystem>
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/bug_report_window.h"
 #include "ui/wx/window_class_wx.h"
 
 namespace karvelo {
@@ -19,15 +20,12 @@ const wxSize kReportSize(460, 260);
 }  // namespace
 
 CBugReportDlg::CBugReportDlg(wxWindow* owner, std::string report, std::string supportAddress)
-    : wxDialog(owner, wxID_ANY, kTitle, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(owner, wxID_ANY, kBugReportTitle, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       report_(std::move(report)) {
-  SetWindowClass(this, kWindowClass);
+  SetWindowClass(this, kBugReportWindowClass);
   auto* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(new wxStaticText(this, wxID_ANY,
-                               "This report holds the program's version, its settings and what it reads from the "
-                               "screen now.\nSave it to a file and send it to " +
-                                   wxString::FromUTF8(supportAddress) + "."),
-              0, wxALL, kMargin);
+  column->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(BugReportIntro(supportAddress))), 0, wxALL,
+              kMargin);
   column->Add(new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(report_), wxDefaultPosition, kReportSize,
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP),
               1, wxEXPAND | wxLEFT | wxRIGHT, kMargin);
@@ -44,19 +42,13 @@ CBugReportDlg::CBugReportDlg(wxWindow* owner, std::string report, std::string su
   CentreOnParent();
 }
 
-bool CBugReportDlg::SaveTo(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << report_;
-  out.close();
-  return static_cast<bool>(out);
-}
-
 void CBugReportDlg::OnSave() {
-  wxFileDialog chooser(this, "Save bug report", "", "karvelo-report.txt", "Text files (*.txt)|*.txt|All files|*",
+  wxFileDialog chooser(this, kSaveBugReportTitle, "", kBugReportFileName, "Text files (*.txt)|*.txt|All files|*",
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() != wxID_OK) return;
-  const std::string path = chooser.GetPath().utf8_string();
-  outcome_->SetLabel(SaveTo(path) ? "Saved to " + wxString::FromUTF8(path) : "The report could not be saved there.");
+  const wxString path = chooser.GetPath();
+  const bool saved = SaveBugReport(std::filesystem::path(path.fn_str().data()), report_);
+  outcome_->SetLabel(wxString::FromUTF8(BugReportSaveOutcome(saved, path.utf8_string())));
 }
 
 }  // namespace karvelo

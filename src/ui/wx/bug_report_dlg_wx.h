@@ -13,13 +13,7 @@ namespace karvelo {
 // is not read while it is open.
 class CBugReportDlg : public wxDialog {
  public:
-  static constexpr const char* kTitle = "Send Bug Report";
-  static constexpr const char* kWindowClass = "libBRDlg";
-
   CBugReportDlg(wxWindow* owner, std::string report, std::string supportAddress);
-
-  // Writes the report to the file; false when it cannot.
-  bool SaveTo(const std::string& path) const;
 
  private:
   void OnSave();

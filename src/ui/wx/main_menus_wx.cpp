@@ -1,42 +1,30 @@
 #include "ui/wx/main_menus_wx.h"
 
-#include "app/menu_commands.h"
-#include "app/support_addresses.h"
+#include "app/menu_items.h"
 
 namespace karvelo {
+namespace {
+
+wxMenu* MenuOf(const std::vector<MenuItem>& items) {
+  auto* menu = new wxMenu;
+  for (const MenuItem& item : items) {
+    if (item.label == nullptr) {
+      menu->AppendSeparator();
+    } else {
+      menu->Append(MenuItemId(item.command), item.label);
+    }
+  }
+  return menu;
+}
+
+}  // namespace
 
 wxMenuBar* CreateMainMenuBar() {
-  auto* options = new wxMenu;
-  options->Append(MenuItemId(ID_PROGRAM_OPTIONS), "Program options");
-  options->AppendSeparator();
-  options->Append(MenuItemId(ID_REQUEST_FEATURE), "Request a feature");
-
-  auto* rooms = new wxMenu;
-  for (const Room& room : kRooms) rooms->Append(MenuItemId(room.command), room.label);
-
-  auto* help = new wxMenu;
-  help->Append(MenuItemId(ID_APP_ABOUT), "About Karvelo");
-  help->AppendSeparator();
-  help->Append(MenuItemId(ID_WEBSITE), "Website");
-  help->Append(MenuItemId(ID_INSTRUCTIONS), "Instructions");
-  help->AppendSeparator();
-  help->Append(MenuItemId(ID_SUBMIT_BUG_REPORT), "&Submit a bug report");
-
   auto* bar = new wxMenuBar;
-  bar->Append(options, "Options");
-  bar->Append(rooms, "Rooms");
-  bar->Append(help, "Help");
+  for (const MenuDefinition& menu : MainMenuBar()) bar->Append(MenuOf(menu.items), menu.title);
   return bar;
 }
 
-wxMenu* CreateTrayMenu() {
-  auto* menu = new wxMenu;
-  menu->Append(MenuItemId(ID_TRAY_RESTORE), "Restore");
-  menu->AppendSeparator();
-  menu->Append(MenuItemId(ID_TRAY_OPTIONS), "Options");
-  menu->AppendSeparator();
-  menu->Append(MenuItemId(ID_APP_EXIT), "Exit");
-  return menu;
-}
+wxMenu* CreateTrayMenu() { return MenuOf(TrayMenuItems()); }
 
 }  // namespace karvelo

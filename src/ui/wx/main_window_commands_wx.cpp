@@ -3,9 +3,9 @@
 #include "ui/wx/about_dlg_wx.h"
 #include "ui/wx/base_template_dlg_wx.h"
 #include "ui/wx/bug_report_dlg_wx.h"
+#include "app/bug_report_window.h"
 #include "app/control_ids.h"
 #include "ui/wx/main_menus_wx.h"
-#include "app/menu_commands.h"
 #include "app/support_addresses.h"
 #include "ui/wx/tray_icon_wx.h"
 #include "platform/shell.h"
@@ -16,7 +16,6 @@ namespace karvelo {
 namespace {
 
 constexpr uint32_t kTrayHideDelayMs = 100;
-constexpr const char* kBugReportSource = "hlpmenu";
 
 }  // namespace
 
@@ -35,24 +34,9 @@ void MainWindowCommands::Install() {
 
 void MainWindowCommands::OnMenu(wxCommandEvent& event) { OnCommand(CommandOfMenuItem(event.GetId())); }
 
-void MainWindowCommands::OnCommand(int id) {
-  if (const auto room = RoomPageUrl(ReadSupportAddresses(CConfig()).hostSite, id)) {
-    services_.shell.Open(*room);
-    return;
-  }
-  switch (id) {
-    case ID_PROGRAM_OPTIONS:
-    case ID_TRAY_OPTIONS: RunOptions(); break;
-    case ID_REQUEST_FEATURE: support_.RequestAFeature(); break;
-    case ID_APP_ABOUT: ShowAbout(); break;
-    case ID_WEBSITE: support_.Forum(); break;
-    case ID_INSTRUCTIONS: support_.HelpFile(); break;
-    case ID_SUBMIT_BUG_REPORT: ShowBugReport(); break;
-    case ID_TRAY_RESTORE: Restore(false); break;
-    case ID_APP_EXIT: window_.Close(); break;
-    default: break;
-  }
-}
+void MainWindowCommands::OnCommand(int id) { DispatchMenuCommand(id, *this, support_, services_.shell, CConfig()); }
+
+void MainWindowCommands::Exit() { window_.Close(); }
 
 void MainWindowCommands::OnIconize(wxIconizeEvent& event) {
   // Without a notification area the window stays minimised: hidden without
@@ -88,7 +72,7 @@ void MainWindowCommands::ShowAbout() {
 
 void MainWindowCommands::ShowBugReport() {
   const BugReport report{.program = CBaseTemplateDlg::kTitle,
-                         .source = kBugReportSource,
+                         .source = kHelpMenuReportSource,
                          .settings = settings_,
                          .reading = services_.reading()};
   CBugReportDlg dialog(&window_, BugReportText(report), kSupportEmail);

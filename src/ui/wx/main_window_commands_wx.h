@@ -1,31 +1,20 @@
 #pragma once
-#include <functional>
-
 #include <wx/event.h>
 
-#include "app/bug_report.h"
+#include "app/command_services.h"
+#include "app/menu_command_dispatch.h"
 #include "app/support_library.h"
 
 namespace karvelo {
 
 class CBaseTemplateDlg;
 class CTrayIcon;
-class Shell;
-class Sound;
 struct Settings;
-
-// What the menus need beyond the main window.
-struct CommandServices {
-  Shell& shell;
-  Sound* sound = nullptr;  // none: the options dialog's Test Sound plays nothing
-  // The screen reader's state for a bug report.
-  std::function<ScreenReading()> reading = [] { return ScreenReading{}; };
-};
 
 // Everything around the play: the menu bar and its commands (options, rooms,
 // help), hiding to the notification area on minimise and coming back from
 // it, and the tray icon's menu. Lives as long as the main window.
-class MainWindowCommands {
+class MainWindowCommands : private MenuCommandHandler {
  public:
   MainWindowCommands(CBaseTemplateDlg& window, Settings& settings, CommandServices services);
   MainWindowCommands(const MainWindowCommands&) = delete;
@@ -41,11 +30,15 @@ class MainWindowCommands {
  private:
   void OnMenu(wxCommandEvent& event);
   void OnIconize(wxIconizeEvent& event);
-  void RunOptions();
   // Out of the tray: shown in its restored state, the icon removed.
   void Restore(bool toForeground);
-  void ShowAbout();
-  void ShowBugReport();
+
+  // MenuCommandHandler
+  void RunOptions() override;
+  void ShowAbout() override;
+  void ShowBugReport() override;
+  void RestoreFromTray() override { Restore(false); }
+  void Exit() override;
 
   CBaseTemplateDlg& window_;
   Settings& settings_;
