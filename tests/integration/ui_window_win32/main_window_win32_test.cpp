@@ -154,7 +154,7 @@ const std::vector<ButtonFaceCase> kAllNormal{
 
 TEST_F(MainWindowWin32Test, OpensWithItsSkinButtonsAndPanes) {
   const HWND hwnd = window_->handle();
-  EXPECT_EQ(TitleOf(hwnd), "Karvelo 3.1 - Zarn version");
+  EXPECT_EQ(TitleOf(hwnd), CBaseTemplateDlg::kTitle);
   EXPECT_EQ(window_->ClientSize(), (Size{227, 328}));
   for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
   // A fixed-size window that can be minimised but not maximised.

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "app/bug_report.h"
+#include "app/command_services.h"
+#include "app/engine_decisions.h"
+#include "app/game_screen_reader.h"
+#include "app/main_window_parts.h"
+#include "engine/engine.h"
+#include "platform/posix/process_random.h"
+#include "screen/game_screen.h"
+#include "screen/input_automation.h"
+#include "settings/config.h"
+#include "settings/settings.h"
+#include "ticker/status_bar_ticker.h"
+#include "ticker/ticker_feed_address.h"
+
+namespace karvelo {
+
+// Everything the main window and its menus borrow, alive for the whole run,
+// on one system's adapters (desktop, clock, sound, shell, downloader). The
+// same wiring for every edition; only the adapters differ.
+template <class DesktopT, class ClockT, class SoundT, class ShellT, class DownloaderT>
+struct AssistantServices {
+  // betweenClicks runs between two synthesized clicks, so the window goes on
+  // handling its events.
+  explicit AssistantServices(std::function<void()> betweenClicks)
+      : input(desktop, clock, random, std::move(betweenClicks)) {}
+
+  // What the main window works with.
+  MainWindowParts WindowParts() {
+    return {.desktop = desktop,
+            .clock = clock,
+            .random = random,
+            .game = reader,
+            .engine = decisions,
+            .settings = settings,
+            .sound = &sound,
+            .pictures = &reader,
+            .ticker = &ticker,
+            .tickerFeedUrl = TickerFeedUrl(CConfig()),
+            .tickerDownloader = std::make_shared<DownloaderT>()};
+  }
+
+  // What the menus need beyond the main window.
+  CommandServices Commands() {
+    return {.shell = shell, .sound = &sound, .reading = [this] { return CurrentReading(screen, desktop); }};
+  }
+
+  DesktopT desktop;
+  ClockT clock;
+  ProcessRandom random;
+  Engine engine{clock, random, settings};
+  EngineDecisions decisions{engine};
+  GameScreen screen{desktop, clock};
+  InputAutomation input;
+  GameScreenReader reader{screen, input, desktop};
+  StatusBarTicker ticker;
+  SoundT sound;
+  ShellT shell;
+};
+
+}  // namespace karvelo
