@@ -25,6 +25,8 @@ bool HasDrive(std::string_view fileName) {
 
 }  // namespace
 
+// The Windows edition defines GetModuleDirectory with its platform adapter.
+#ifndef _WIN32
 std::string GetModuleDirectory() {
   std::error_code error;
   const std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
@@ -32,6 +34,7 @@ std::string GetModuleDirectory() {
   const auto slash = executable.rfind('/');
   return slash == std::string::npos ? std::string() : executable.substr(0, slash);
 }
+#endif
 
 std::string MakeAbsolutePath(std::string_view baseDirectory, std::string_view fileName) {
   if (fileName.starts_with('/')) return std::string(fileName);
