@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "app/main_window_parts.h"
+#include "platform/program_version.h"
 
 namespace karvelo {
 
 // Steps of the main window's initialisation that need no toolkit; each
 // toolkit's window runs them in their place of the fixed order.
 
-inline constexpr const char* kMainWindowTitle = "Karvelo 3.1 - Zarn version";
+// Also the About box's program line, so it shows the version --version prints.
+inline constexpr const char* kMainWindowTitle = "Karvelo " KARVELO_VERSION_MAJOR_MINOR " - Zarn version";
 // The ticker's tag list, in this order.
 extern const std::vector<std::string> kTickerTags;
 
