@@ -16,11 +16,12 @@ endfunction()
 # karvelo_add_gtest(<name> LABELS <labels...> SOURCES <files...> LIBS <libs...> [TRAY])
 # One GoogleTest binary; each test case becomes a CTest test with the labels
 # (unit, integration, x11 ...). Tests labelled x11 run under tests/support/with-xvfb;
-# with TRAY that display also has a notification area (tint2).
+# with TRAY that display also has a notification area (tint2). Every binary links the
+# shared helpers of tests/support (karvelo_test_support).
 function(karvelo_add_gtest name)
   cmake_parse_arguments(ARG "TRAY" "TIMEOUT" "LABELS;SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} karvelo_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

@@ -1,7 +1,5 @@
 #include "art.h"
 
-#include <png.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -22,23 +20,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 std::optional<MaskedPicture> ReadMaskedPng(const std::string& path) {
   const auto bytes = ReadFile(path);
   if (!bytes) return std::nullopt;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) return std::nullopt;
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
+  PngWithAlpha decoded = DecodePngWithAlpha(*bytes);
+  if (decoded.pixels.empty()) return std::nullopt;
   MaskedPicture out;
-  out.pixels = Bitmap(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height));
-  out.opaque.resize(out.pixels.pixels.size());
-  for (size_t i = 0; i < out.pixels.pixels.size(); ++i) {
-    const uint8_t* p = rgba.data() + 4 * i;
-    out.pixels.pixels[i] = Rgb(p[0], p[1], p[2]);
-    out.opaque[i] = p[3] != 0;
-  }
+  out.pixels = std::move(decoded.pixels);
+  out.opaque.resize(decoded.alpha.size());
+  for (size_t i = 0; i < decoded.alpha.size(); ++i) out.opaque[i] = decoded.alpha[i] != 0;
   return out;
 }
 

@@ -4,13 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "live_screen.h"
 #include "platform/fake/fake_desktop.h"
-#include "platform/posix/system_clock.h"
 #include "screen/png_io.h"
 #include "screen_report.h"
-#ifdef KARVELO_HAVE_X11
-#include "platform/x11/x11_desktop.h"
-#endif
 
 namespace karvelo {
 
@@ -46,8 +43,7 @@ int RunReadFileMode(std::span<char*> args) {
   window.content = std::move(picture);
   window.fill = 0;
   desktop.SetForeground(desktop.AddWindow(std::move(window)));
-  SystemClock clock;
-  return ReportScreenReading(desktop, clock, std::cout);
+  return ReportScreenReading(desktop, *OpenSystemClock(), std::cout);
 }
 
 int RunLiveMode(std::span<char*> args) {
@@ -55,18 +51,16 @@ int RunLiveMode(std::span<char*> args) {
     std::cerr << "usage: karvelo-inspect --live\n";
     return 2;
   }
-#ifdef KARVELO_HAVE_X11
-  X11Desktop desktop;
-  if (!desktop.Available()) {
-    std::cerr << "karvelo-inspect: " << desktop.UnavailableReason() << "\n";
+  const std::unique_ptr<Desktop> desktop = OpenLiveDesktop();
+  if (!desktop) {
+    std::cerr << "karvelo-inspect: built without a desktop adapter; --live is not available\n";
     return 2;
   }
-  SystemClock clock;
-  return ReportScreenReading(desktop, clock, std::cout);
-#else
-  std::cerr << "karvelo-inspect: built without X11; --live is not available\n";
-  return 2;
-#endif
+  if (!desktop->Available()) {
+    std::cerr << "karvelo-inspect: " << desktop->UnavailableReason() << "\n";
+    return 2;
+  }
+  return ReportScreenReading(*desktop, *OpenSystemClock(), std::cout);
 }
 
 }  // namespace karvelo

@@ -1,23 +1,21 @@
 // Cutting the templates and the glyph table again from freshly rendered frames
-// gives exactly the checked-in files.
+// gives exactly the checked-in pictures and source file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "screen/png_io.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+
+namespace karvelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test::FileText;
 
 std::set<std::string> FileNames(const fs::path& dir) {
   std::set<std::string> names;
@@ -25,23 +23,10 @@ std::set<std::string> FileNames(const fs::path& dir) {
   return names;
 }
 
-class TempDir {
- public:
-  TempDir() : path_(fs::temp_directory_path() / ("karvelo-cut-" + std::to_string(getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(PracticeCut, CuttingAgainGivesTheCheckedInTemplatesAndGlyphTable) {
-  const TempDir out;
-  const std::string command = std::string("'") + KARVELO_INSPECT + "' --cut --out '" + out.path().string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const test::TempDir out("karvelo-cut");
+  const ToolRun run = RunTool(KARVELO_INSPECT, "--cut --out '" + out.path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
 
   const fs::path source = KARVELO_SOURCE_DIR;
   const fs::path cutTemplates = out.path() / "res" / "templates";
@@ -50,10 +35,15 @@ TEST(PracticeCut, CuttingAgainGivesTheCheckedInTemplatesAndGlyphTable) {
   EXPECT_EQ(names, FileNames(checkedIn));
   EXPECT_EQ(names.size(), 14u);
   for (const std::string& name : names) {
-    EXPECT_EQ(Bytes(cutTemplates / name), Bytes(checkedIn / name)) << name;
+    const Bitmap cut = ReadPngFile((cutTemplates / name).string());
+    const Bitmap expected = ReadPngFile((checkedIn / name).string());
+    EXPECT_FALSE(cut.empty()) << name;
+    EXPECT_EQ(cut.width, expected.width) << name;
+    EXPECT_EQ(cut.pixels, expected.pixels) << name;
   }
   const fs::path table = fs::path("src") / "recog" / "glyph_table_data.cpp";
-  EXPECT_EQ(Bytes(out.path() / table), Bytes(source / table));
+  EXPECT_EQ(FileText(out.path() / table), FileText(source / table));
 }
 
 }  // namespace
+}  // namespace karvelo

@@ -9,6 +9,7 @@
 #include "practice/cpp/art.h"
 #include "practice/cpp/table.h"
 #include "screen/png_io.h"
+#include "support/temp_dir.h"
 #include "support/tool_run.h"
 
 namespace karvelo {
@@ -18,22 +19,16 @@ namespace fs = std::filesystem;
 
 class InspectScreenshot : public ::testing::Test {
  protected:
-  ~InspectScreenshot() override { fs::remove_all(dir); }
-
   // A screenshot 900 x 700 with the table's canvas at (200, 150).
   fs::path Screenshot(const practice::Table& table) {
     Bitmap screen(900, 700, Rgb(20, 60, 30));
     table.RenderInto(screen, {200, 150});
-    const fs::path path = dir / "screen.png";
+    const fs::path path = dir.path() / "screen.png";
     EXPECT_TRUE(WritePngFile(path.string(), screen));
     return path;
   }
 
-  fs::path dir = [] {
-    const fs::path d = fs::temp_directory_path() / ("karvelo-inspect-test-" + std::to_string(getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
+  const test::TempDir dir{"karvelo-inspect-test"};
   std::optional<practice::Art> art = practice::LoadArt();
 };
 
@@ -63,7 +58,7 @@ TEST_F(InspectScreenshot, PrintsWindowAnchorSignatureCardsBetAndTokens) {
 }
 
 TEST_F(InspectScreenshot, SaysWhenNoGameIsShown) {
-  const fs::path path = dir / "empty.png";
+  const fs::path path = dir.path() / "empty.png";
   ASSERT_TRUE(WritePngFile(path.string(), Bitmap(800, 600, Rgb(200, 200, 200))));
   const ToolRun run = RunTool(KARVELO_INSPECT, path.string());
   EXPECT_EQ(run.status, 1);
@@ -71,9 +66,9 @@ TEST_F(InspectScreenshot, SaysWhenNoGameIsShown) {
 }
 
 TEST_F(InspectScreenshot, RefusesWhatIsNotAPicture) {
-  const fs::path path = dir / "notes.png";
+  const fs::path path = dir.path() / "notes.png";
   std::ofstream(path) << "not a picture";
-  for (const fs::path& file : {path, dir / "missing.png"}) {
+  for (const fs::path& file : {path, dir.path() / "missing.png"}) {
     const ToolRun run = RunTool(KARVELO_INSPECT, file.string());
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("not a readable PNG picture"), std::string::npos) << run.err;

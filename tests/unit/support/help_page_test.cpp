@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "platform/resources.h"
-#include "unit/settings/temp_dir.h"
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {
@@ -34,18 +34,27 @@ INSTANTIATE_TEST_SUITE_P(Environments, HelpDirectory,
 
 TEST(WriteHelpPage, WritesTheShippedPage) {
   test::TempDir dir;
-  const char* old = std::getenv("XDG_CACHE_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_CACHE_HOME", dir.File("").c_str(), 1);
-
-  const std::string path = WriteHelpPage();
-  if (old) setenv("XDG_CACHE_HOME", saved.c_str(), 1); else unsetenv("XDG_CACHE_HOME");
+  std::string path;
+  {
+    const test::ScopedEnvironment cache("XDG_CACHE_HOME", dir.File(""));
+    path = WriteHelpPage();
+  }
 
   ASSERT_EQ(path, dir.File("karvelo/help/index.html"));
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, platform::EmbeddedResource("help/index.html"));
   EXPECT_NE(text.find("<title>Karvelo - Instructions</title>"), std::string::npos);
+}
+
+TEST(HelpPage, SaysPlayHintPlaysOneStep) {
+  // The button starts auto-play for a single click (the controller's one-step mode).
+  const std::string page(platform::EmbeddedResource("help/index.html"));
+  const auto row = page.find("<tr><th>Play Hint</th>");
+  ASSERT_NE(row, std::string::npos);
+  const std::string text = page.substr(row, page.find("</tr>", row) - row);
+  EXPECT_NE(text.find("one step"), std::string::npos) << text;
+  EXPECT_EQ(text.find("current hand"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -2,30 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {
 
 class TickerFeedAddress : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/karvelo-ticker-ini-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   CConfig ConfigWith(const std::string& content) {
-    const std::string path = (dir_ / "Trenmor.ini").string();
+    const std::string path = dir_.File("Trenmor.ini");
     std::ofstream(path) << content;
     return CConfig(path);
   }
 
-  std::filesystem::path dir_;
+  const test::TempDir dir_{"karvelo-ticker-ini"};
 };
 
 TEST_F(TickerFeedAddress, ComesFromTheGeneralSection) {
@@ -35,7 +28,7 @@ TEST_F(TickerFeedAddress, ComesFromTheGeneralSection) {
 
 TEST_F(TickerFeedAddress, DefaultsToTheMakersSite) {
   EXPECT_EQ(TickerFeedUrl(ConfigWith("[SOUND]\nTickerUrl:=https://elsewhere/feed.txt\n")), kDefaultTickerFeedUrl);
-  EXPECT_EQ(TickerFeedUrl(CConfig((dir_ / "missing.ini").string())), kDefaultTickerFeedUrl);
+  EXPECT_EQ(TickerFeedUrl(CConfig(dir_.File("missing.ini"))), kDefaultTickerFeedUrl);
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "ticker/ticker_feed_parser.h"
 #include "unit/ticker/ticker_test_support.h"
 
@@ -74,13 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 // Feed times are the author's wall-clock times: a summer date means summer time.
+// The zone is written as a rule (Central European time), which the C runtimes
+// of both systems read.
 TEST(Selection, SummerTimesAreWallClockTimes) {
-  setenv("TZ", "Europe/Berlin", 1);
+  test::SetEnvironment("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
   tzset();
   const std::string feed = FeedRecord("7/1/2024 12:00", "7/1/2024 13:00", "9", "ALL", "summer");
   EXPECT_EQ(BuildTickerText(Parse(feed), kTags, 0, LocalTime(2024, 7, 1, 12, 30)), "summer");
   EXPECT_EQ(BuildTickerText(Parse(feed), kTags, 0, LocalTime(2024, 7, 1, 13, 30)), "");
-  unsetenv("TZ");
+  test::SetEnvironment("TZ", std::nullopt);
   tzset();
 }
 
