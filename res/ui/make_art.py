@@ -2,8 +2,9 @@
 """Draws the main window's art into res/ui/<resource number>.png with ImageMagick.
 
   skin 156 (227 x 328), button pictures 138-155 and 159-164 (95 x 30 each),
-  hint mark 158 (23 x 23, red arrow on pure white), icons 128 (32 x 32),
-  133 (red play triangle, 16 x 16) and 134 (open folder, 16 x 16).
+  hint mark 158 (23 x 23, red arrow on pure white), icons 133 (red play
+  triangle, 16 x 16) and 134 (open folder, 16 x 16). The application icon 128
+  is drawn as a picture that scales, 128.svg; make_icons.py renders it.
 
 The look follows the practice table: dark red cabinet, gold trim, green felt,
 yellow pill buttons. Run from anywhere: python3 res/ui/make_art.py
@@ -122,14 +123,6 @@ def mark():
 
 
 def icons():
-    convert([
-        "-size", "32x32", "xc:none",
-        "-fill", GOLD, "-draw", "roundrectangle 0,0 31,31 6,6",
-        "-fill", CABINET_TOP, "-draw", "roundrectangle 2,2 29,29 5,5",
-        "-fill", "white", "-stroke", GOLD_DARK, "-draw", "roundrectangle 8,5 23,26 2,2",
-        "-stroke", "none", "-font", FONT, "-pointsize", "16", "-fill", "#c8102e",
-        "-gravity", "center", "-annotate", "+0+0", "\u2665",
-    ], "128.png")
     convert([
         "-size", "16x16", "xc:none",
         "-fill", "#d01010", "-stroke", "#7a0000", "-draw", "polygon 4,2 13,8 4,14",
