@@ -19,13 +19,15 @@ WindowLayout Patterned(Point position, Size size) {
   return layout;
 }
 
-// Every pixel that differs from the pattern, as "(x,y)" texts, at most a few.
+// Every pixel that differs from the pattern, as "x,y" texts, at most a few.
 std::vector<std::string> Mismatches(const Bitmap& b, Point patternOrigin) {
   std::vector<std::string> out;
   for (int32_t y = 0; y < b.height && out.size() < 5; ++y) {
     for (int32_t x = 0; x < b.width && out.size() < 5; ++x) {
       if (b.at(x, y) != PatternColor(x - patternOrigin.x, y - patternOrigin.y)) {
-        out.push_back("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        std::string at = std::to_string(x);
+        at += ',';
+        out.push_back(at + std::to_string(y));
       }
     }
   }

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <optional>
 
-#include "integration/win32_platform/temporary_folder.h"
 #include "integration/win32_platform/test_window.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_sound.h"
@@ -17,6 +16,7 @@
 #include "platform/win32/win32_timer_host.h"
 #include "settings/paths.h"
 #include "settings/settings_location.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {
@@ -24,7 +24,6 @@ namespace {
 using std::chrono::milliseconds;
 using testing_win32::PumpFor;
 using testing_win32::PumpUntil;
-using testing_win32::TemporaryFolder;
 using Clock = std::chrono::steady_clock;
 
 // Timer firings in order, with the time each one came.
@@ -118,13 +117,13 @@ struct SoundCase {
 class Win32SoundFiles : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(Win32SoundFiles, PlaysWaveFilesOnly) {
-  TemporaryFolder folder;
+  test::TempDir folder;
   const SoundCase& c = GetParam();
   if (c.content) std::ofstream(folder.path() / c.fileName, std::ios::binary) << *c.content;
   Win32Sound sound;
-  EXPECT_EQ(sound.PlayAsync(folder.Utf8(c.fileName)), c.plays);
+  EXPECT_EQ(sound.PlayAsync(win32::Utf8FromWide((folder.path() / c.fileName).wstring())), c.plays);
   // A second sound replaces the first while it may still play.
-  EXPECT_EQ(sound.PlayAsync(folder.Utf8(c.fileName)), c.plays);
+  EXPECT_EQ(sound.PlayAsync(win32::Utf8FromWide((folder.path() / c.fileName).wstring())), c.plays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,7 +157,8 @@ TEST(Win32Clock, TickCountsMillisecondsAndNowIsTheLocalTime) {
   ADD_FAILURE() << "the local time never matched within a second";
 }
 
-// Sets an environment variable of this process for one test.
+// Sets an environment variable of this process for one test, to any Unicode
+// text (test::ScopedEnvironment goes through the ANSI code page).
 class EnvironmentScope {
  public:
   EnvironmentScope(const wchar_t* name, const wchar_t* value) : name_(name) {

@@ -3,16 +3,16 @@
 
 #include <fstream>
 
-#include "integration/win32_platform/temporary_folder.h"
 #include "integration/win32_platform/test_window.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_text.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {
 
 using testing_win32::PumpUntil;
-using testing_win32::TemporaryFolder;
 
 constexpr wchar_t kExtension[] = L".karveloshelltest";
 
@@ -47,14 +47,14 @@ WindowId WindowTitled(Win32Desktop& desktop, const std::string& text) {
 }
 
 TEST(Win32Shell, OpensAFileWhoseNameACommandLineWouldSplit) {
-  TemporaryFolder folder;
+  test::TempDir folder;
   // "&" ends a command in a command interpreter; spaces split arguments.
   const std::wstring name = std::wstring(L"notes & more -x") + kExtension;
   NotepadFileType fileType;
   std::ofstream(folder.path() / name) << "hello";
   Win32Shell shell;
   Win32Desktop desktop;
-  ASSERT_TRUE(shell.Open(folder.Utf8(name)));
+  ASSERT_TRUE(shell.Open(win32::Utf8FromWide((folder.path() / name).wstring())));
   WindowId editor = 0;
   EXPECT_TRUE(PumpUntil([&] { return (editor = WindowTitled(desktop, "notes & more -x.karveloshelltest")) != 0; },
                         std::chrono::milliseconds(15000)));
@@ -62,10 +62,10 @@ TEST(Win32Shell, OpensAFileWhoseNameACommandLineWouldSplit) {
 }
 
 TEST(Win32Shell, RefusesNothingAndMissingFiles) {
-  TemporaryFolder folder;
+  test::TempDir folder;
   Win32Shell shell;
   EXPECT_FALSE(shell.Open(""));
-  EXPECT_FALSE(shell.Open(folder.Utf8(L"no such file.txt")));
+  EXPECT_FALSE(shell.Open(win32::Utf8FromWide((folder.path() / L"no such file.txt").wstring())));
 }
 
 }  // namespace
