@@ -24,6 +24,14 @@ void PumpWaiting() {
 
 }  // namespace
 
+WindowLayout Layout(std::wstring className, Point position, Size size) {
+  WindowLayout layout;
+  layout.className = std::move(className);
+  layout.position = position;
+  layout.size = size;
+  return layout;
+}
+
 TestWindow::TestWindow(const WindowLayout& layout) : layout_(layout) {
   RegisterClassOnce(layout.className, &TestWindow::Procedure);
   hwnd_ = CreateWindowExW(layout.exStyle, layout.className.c_str(), layout.title.c_str(), layout.style,

@@ -30,6 +30,9 @@ struct WindowLayout {
   uint32_t background = 0x336699;
 };
 
+// A patterned frameless window of the class at the place.
+WindowLayout Layout(std::wstring className, Point position = {100, 100}, Size size = {500, 420});
+
 // A real window of this thread, shown on construction, destroyed with the
 // object. It paints its known picture and records the mouse-button and key
 // messages it receives.

@@ -9,15 +9,8 @@ namespace {
 
 using testing_win32::PatternColor;
 using testing_win32::TestWindow;
-using testing_win32::WindowLayout;
+using testing_win32::Layout;
 
-WindowLayout Patterned(Point position, Size size) {
-  WindowLayout layout;
-  layout.className = L"KarveloPattern";
-  layout.position = position;
-  layout.size = size;
-  return layout;
-}
 
 // Every pixel that differs from the pattern, as "x,y" texts, at most a few.
 std::vector<std::string> Mismatches(const Bitmap& b, Point patternOrigin) {
@@ -40,7 +33,7 @@ class Win32Capture : public testing::Test {
 };
 
 TEST_F(Win32Capture, WindowCaptureShowsItsKnownPixels) {
-  TestWindow w(Patterned({137, 91}, {333, 257}));
+  TestWindow w(Layout(L"KarveloPattern", {137, 91}, {333, 257}));
   WindowRect rect;
   ASSERT_TRUE(desktop.GetWindowRect(w.id(), rect));
   Bitmap b;
@@ -60,7 +53,7 @@ class Win32CaptureParts : public Win32Capture, public testing::WithParamInterfac
 
 TEST_P(Win32CaptureParts, PartOfTheWindowIsExact) {
   const Point at{200, 150};
-  TestWindow w(Patterned(at, {400, 300}));
+  TestWindow w(Layout(L"KarveloPattern", at, {400, 300}));
   const PartCase& c = GetParam();
   Bitmap b;
   ASSERT_TRUE(desktop.CaptureScreen(at.x + c.left, at.y + c.top, at.x + c.right, at.y + c.bottom, b));
@@ -77,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, Win32CaptureParts,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32Capture, RectangleReachingOffScreenIsBlackThere) {
-  TestWindow w(Patterned({0, 0}, {64, 48}));
+  TestWindow w(Layout(L"KarveloPattern", {0, 0}, {64, 48}));
   Bitmap b;
   ASSERT_TRUE(desktop.CaptureScreen(-10, -6, 29, 19, b));
   ASSERT_EQ(b.width, 40);

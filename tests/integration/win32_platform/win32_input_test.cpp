@@ -1,6 +1,8 @@
 // Synthesized input of the Windows desktop adapter, received by a real window of this process.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "integration/win32_platform/test_window.h"
 #include "platform/fake/manual_clock.h"
 #include "platform/fake/scripted_random.h"
@@ -14,16 +16,9 @@ namespace {
 
 using testing_win32::PumpUntil;
 using testing_win32::TestWindow;
-using testing_win32::WindowLayout;
+using testing_win32::Layout;
 using Received = TestWindow::Received;
 
-WindowLayout Listening(std::wstring className, Point position = {250, 200}, Size size = {700, 500}) {
-  WindowLayout layout;
-  layout.className = std::move(className);
-  layout.position = position;
-  layout.size = size;
-  return layout;
-}
 
 // Wine hands injected button events to windows as they are sent; Windows
 // applies the swap setting to them as to the mouse's own buttons.
@@ -77,7 +72,7 @@ TEST_F(Win32Input, MovesLandOnTheExactPixelEverywhereOnTheScreen) {
 }
 
 TEST_F(Win32Input, ClickLandsOnTheTargetPixelAndTheCursorGoesBack) {
-  TestWindow w(Listening(L"KarveloClick"));
+  TestWindow w(Layout(L"KarveloClick", {250, 200}, {700, 500}));
   Activate(w);
   desktop.SetCursorPos({20, 30});
   ASSERT_EQ(desktop.CursorPos(), (Point{20, 30}));
@@ -92,7 +87,7 @@ TEST_F(Win32Input, ClickLandsOnTheTargetPixelAndTheCursorGoesBack) {
 }
 
 TEST_F(Win32Input, WithSwappedButtonsTheClickIsMadeWithTheRightButton) {
-  TestWindow w(Listening(L"KarveloSwapped"));
+  TestWindow w(Layout(L"KarveloSwapped", {250, 200}, {700, 500}));
   Activate(w);
   SwappedButtons swapped;
   ASSERT_TRUE(desktop.ButtonsSwapped());
@@ -106,22 +101,10 @@ TEST_F(Win32Input, WithSwappedButtonsTheClickIsMadeWithTheRightButton) {
   EXPECT_EQ(w.received()[0].client, target);
 }
 
-TEST_F(Win32Input, HeldButtonsAreSeen) {
-  TestWindow w(Listening(L"KarveloHeld"));
-  Activate(w);
-  desktop.MoveMouse({600, 500});
-  desktop.Button(MouseButton::Left, true);
-  EXPECT_TRUE(desktop.IsButtonDown(MouseButton::Left));
-  EXPECT_FALSE(desktop.IsButtonDown(MouseButton::Right));
-  EXPECT_TRUE(IsPrimaryButtonDown(desktop));
-  desktop.Button(MouseButton::Left, false);
-  EXPECT_TRUE(PumpUntil([&] { return !IsPrimaryButtonDown(desktop); }));
-}
-
 // (Apart from clicks: Wine takes the keyboard state from the X server again
 // when a click moves the focus, and injected keys never reached the X server.)
 TEST_F(Win32Input, HeldControlIsSeen) {
-  TestWindow w(Listening(L"KarveloControl"));
+  TestWindow w(Layout(L"KarveloControl", {250, 200}, {700, 500}));
   Activate(w);
   desktop.KeyEvent(Key::Control, true);
   EXPECT_TRUE(desktop.IsControlDown());
@@ -129,21 +112,37 @@ TEST_F(Win32Input, HeldControlIsSeen) {
   EXPECT_TRUE(PumpUntil([&] { return !desktop.IsControlDown(); }));
 }
 
-TEST_F(Win32Input, WithSwappedButtonsTheRightButtonIsPrimary) {
-  TestWindow w(Listening(L"KarveloHeldSwapped"));
+struct HeldCase {
+  const char* name;
+  bool swapped;
+  MouseButton primary;  // the physical button that acts as primary
+  MouseButton other;
+};
+
+class Win32HeldButtons : public Win32Input, public testing::WithParamInterface<HeldCase> {};
+
+TEST_P(Win32HeldButtons, ThePrimaryButtonHeldIsSeen) {
+  const HeldCase& c = GetParam();
+  TestWindow w(Layout(L"KarveloHeld", {250, 200}, {700, 500}));
   Activate(w);
-  SwappedButtons swapped;
+  std::optional<SwappedButtons> swapped;
+  if (c.swapped) swapped.emplace();
   desktop.MoveMouse({600, 500});
-  desktop.Button(MouseButton::Right, true);
-  EXPECT_TRUE(desktop.IsButtonDown(MouseButton::Right));
-  EXPECT_FALSE(desktop.IsButtonDown(MouseButton::Left));
+  desktop.Button(c.primary, true);
+  EXPECT_TRUE(desktop.IsButtonDown(c.primary));
+  EXPECT_FALSE(desktop.IsButtonDown(c.other));
   EXPECT_TRUE(IsPrimaryButtonDown(desktop));
-  desktop.Button(MouseButton::Right, false);
+  desktop.Button(c.primary, false);
   EXPECT_TRUE(PumpUntil([&] { return !IsPrimaryButtonDown(desktop); }));
 }
 
+INSTANTIATE_TEST_SUITE_P(Settings, Win32HeldButtons,
+                         testing::Values(HeldCase{"Usual", false, MouseButton::Left, MouseButton::Right},
+                                         HeldCase{"Swapped", true, MouseButton::Right, MouseButton::Left}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Win32Input, CtrlZeroReachesTheNewlyChosenBrowserAsKeyMessages) {
-  TestWindow w(Listening(L"Chrome_WidgetWin_1"));
+  TestWindow w(Layout(L"Chrome_WidgetWin_1", {250, 200}, {700, 500}));
   Activate(w);
   WindowDiscovery discovery(desktop, clock, WindowsBrowserRules());
   discovery.ResetBrowserZoom(w.id(), true);

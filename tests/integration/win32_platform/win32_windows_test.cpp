@@ -15,15 +15,9 @@ namespace {
 using testing_win32::PumpFor;
 using testing_win32::PumpUntil;
 using testing_win32::TestWindow;
+using testing_win32::Layout;
 using testing_win32::WindowLayout;
 
-WindowLayout Layout(std::wstring className, Point position = {100, 100}, Size size = {500, 420}) {
-  WindowLayout layout;
-  layout.className = std::move(className);
-  layout.position = position;
-  layout.size = size;
-  return layout;
-}
 
 // The adapter's top-level windows that are among these, in the adapter's order.
 std::vector<WindowId> OrderOf(Win32Desktop& desktop, std::initializer_list<const TestWindow*> windows) {
