@@ -8,8 +8,11 @@ namespace karvelo {
 // the desktop window manager draws them, screen capture by BitBlt of the
 // screen into a DIB section, synthesized input through SendInput.
 //
-// Window ids are HWNDs. Coordinates are screen pixels; the program declares
-// itself per-monitor DPI aware, so they are physical pixels on every monitor.
+// Window ids are HWNDs. Coordinates are physical screen pixels on every
+// monitor, which holds only in a per-monitor DPI aware process: every program
+// that uses this adapter declares that awareness in its manifest (the frame
+// bounds of the window manager are physical pixels whatever the process
+// declares; GetWindowRect, BitBlt and SendInput would be scaled otherwise).
 // Use it from the user-interface thread.
 class Win32Desktop final : public Desktop {
  public:
