@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 6. Four to a straight flush.
         HoldCase{"7s 8s 9s Ts 7h", R::FourToStraightFlush, "7s 8s 9s Ts", "not the pair of sevens"},
         HoldCase{"7s 8s 9s Ts 7h*", R::FourToStraightFlush, "8s 9s Ts", "rank seven already held"},
+        HoldCase{"7h 7s 8s 9s Ts", R::FourToStraightFlush, "7s 8s 9s Ts", "the off-suit seven comes first"},
         HoldCase{"8s 9s Ts Js Jh", R::FourToStraightFlush, "8s 9s Ts Js", "beats the high pair"},
         HoldCase{"5h 6h 8h 9h Kc", R::FourToFlush, "5h 6h 8h 9h", "a gap is no straight flush draw"},
         // 7. Two pair.
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"Ah Kh 7c 7s Th", R::ThreeToRoyalFlush, "Ah Kh Th", "before the low pair"},
         HoldCase{"Th Jh Qh 9c 2d", R::ThreeToRoyalFlush, "Th Jh Qh", "before four to a straight"},
         HoldCase{"Jd Qd Kd 3s 5c", R::ThreeToRoyalFlush, "Jd Qd Kd", "not rule 13"},
+        HoldCase{"Th Jh Qh Kc 2d", R::ThreeToRoyalFlush, "Th Jh Qh", "the king of another suit is drawn"},
         // 10. Four to a flush.
         HoldCase{"4c 4d 7d 9d Qd", R::FourToFlush, "4d 7d 9d Qd", "before the low pair"},
         HoldCase{"5h 6h 7h 8c Kh", R::FourToFlush, "5h 6h 7h Kh", "before four to a straight"},
@@ -114,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"Jd 3d 4d 8s 2c", R::HighCards, "Jd", "one high card is not enough"},
         // 14. High cards.
         HoldCase{"Jh Qs Kd 3c 6c", R::HighCards, "Jh Qs Kd", "every high card"},
+        HoldCase{"Tc Jd 4h 6s 8c", R::HighCards, "Jd", "a ten is no high card"},
         HoldCase{"2c 5d 7h 9s 3d", R::HighCards, "", "nothing: draw five"},
         // Held cards.
         HoldCase{"4c* 4d* 7s 9h Kc", R::LowPair, "", "all wanted cards held: draw"},

@@ -78,6 +78,21 @@ TEST_F(HoldWorker, ComputationWithoutTheDrawCaptionAnswersNothing) {
   EXPECT_TRUE(engine.Decide(Signature({SIG_DEAL})).empty());
 }
 
+TEST_F(HoldWorker, ANewComputationDropsTheLastAnswerAtOnce) {
+  // The last answer belongs to the last hand: played now it would click a
+  // stale point. The computations below answer (-1, -1) (no draw caption), so
+  // a valid point can only be the stale one; each round starts from a valid
+  // answer and a changed hand.
+  for (int round = 0; round < 200; ++round) {
+    test::WaitWhileEngineBusy();
+    clickPoint.Store({7, 7});
+    liveHand = TableHand(round % 2 ? "Kc 4c 7s 4d 9h" : "2c 5d 7h 9s Jd");
+    ASSERT_TRUE(engine.Decide(Signature({SIG_DEAL})).empty()) << "round " << round;
+  }
+  test::WaitWhileEngineBusy();
+  EXPECT_EQ(clickPoint.Load(), (Point{-1, -1}));
+}
+
 TEST_F(HoldWorker, WhileBusyTheWorkingCopiesStayAndNoComputationStarts) {
   workHand = TableHand("Kc 4c 7s 4d 9h");
   workSignature = kDrawPhase;
