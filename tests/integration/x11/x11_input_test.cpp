@@ -101,26 +101,59 @@ TEST_F(X11Input, HeldButtonsAndControlAreSeen) {
   EXPECT_FALSE(desktop.IsControlDown());
 }
 
+// Swaps the first and third physical buttons for the life of the object.
+class SwappedButtons {
+ public:
+  explicit SwappedButtons(Display* display) : display_(display) {
+    count_ = XGetPointerMapping(display_, original_, sizeof original_);
+    unsigned char swapped[256];
+    std::copy(original_, original_ + count_, swapped);
+    std::swap(swapped[0], swapped[2]);
+    ok_ = count_ >= 3 && XSetPointerMapping(display_, swapped, count_) == MappingSuccess;
+    XSync(display_, False);
+  }
+  ~SwappedButtons() {
+    XSetPointerMapping(display_, original_, count_);
+    XSync(display_, False);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  Display* display_;
+  unsigned char original_[256];
+  int count_ = 0;
+  bool ok_ = false;
+};
+
 TEST_F(X11Input, SwappedButtonsMakeTheRightButtonPrimary) {
-  unsigned char original[256];
-  const int count = XGetPointerMapping(display.get(), original, sizeof original);
-  ASSERT_GE(count, 3);
-  unsigned char swapped[256];
-  std::copy(original, original + count, swapped);
-  std::swap(swapped[0], swapped[2]);
-  ASSERT_EQ(XSetPointerMapping(display.get(), swapped, count), MappingSuccess);
-  XSync(display.get(), False);
-
-  EXPECT_TRUE(desktop.ButtonsSwapped());
-  desktop.Button(MouseButton::Right, true);
-  EXPECT_TRUE(desktop.IsButtonDown(MouseButton::Right));
-  EXPECT_TRUE(IsPrimaryButtonDown(desktop));
-  desktop.Button(MouseButton::Right, false);
-  EXPECT_TRUE(WaitUntil(display, [&] { return !IsPrimaryButtonDown(desktop); }));
-
-  ASSERT_EQ(XSetPointerMapping(display.get(), original, count), MappingSuccess);
-  XSync(display.get(), False);
+  {
+    SwappedButtons swapped(display.get());
+    ASSERT_TRUE(swapped.ok());
+    EXPECT_TRUE(desktop.ButtonsSwapped());
+    desktop.Button(MouseButton::Right, true);
+    EXPECT_TRUE(desktop.IsButtonDown(MouseButton::Right));
+    EXPECT_TRUE(IsPrimaryButtonDown(desktop));
+    desktop.Button(MouseButton::Right, false);
+    EXPECT_TRUE(WaitUntil(display, [&] { return !IsPrimaryButtonDown(desktop); }));
+  }
   EXPECT_FALSE(desktop.ButtonsSwapped());
+}
+
+TEST_F(X11Input, WithSwappedButtonsAClickArrivesAsThePrimaryButton) {
+  TestWindow w(display, Listening("KarveloSwapped", ButtonPressMask | ButtonReleaseMask));
+  Activate(w);
+  SwappedButtons swapped(display.get());
+  ASSERT_TRUE(swapped.ok());
+
+  InputAutomation input(desktop, clock, random);
+  random.SetValues({3, 3, 0});
+  ASSERT_TRUE(input.ClickAt(w.id(), {297, 197, 303, 203}, true, 0, 20));
+  XEvent press, release;
+  ASSERT_TRUE(w.NextEvent({ButtonPress}, press));
+  ASSERT_TRUE(w.NextEvent({ButtonRelease}, release));
+  EXPECT_EQ(press.xbutton.button, 1u) << "the window sees the primary button";
+  EXPECT_EQ(release.xbutton.button, 1u);
+  EXPECT_TRUE(WaitUntil(display, [&] { return !IsPrimaryButtonDown(desktop); }));
 }
 
 }  // namespace
