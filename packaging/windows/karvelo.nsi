@@ -41,13 +41,21 @@ VIAddVersionKey "LegalCopyright" "Karvelo maintainers"
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\karvelo.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartKarvelo
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+; Started by the desktop shell, so that Karvelo runs with the shell's rights even when
+; someone chose to run this installer as administrator.
+Function StartKarvelo
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\karvelo.exe"'
+FunctionEnd
 
 Section "${PRODUCT}"
   SetShellVarContext current
