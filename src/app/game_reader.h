@@ -18,6 +18,9 @@ class GameReader {
   // Why the screen cannot be read at all (no display the program can read,
   // such as a session without X11); empty when it can.
   virtual std::string ScreenUnavailableReason() { return {}; }
+  // Where the game may be when no window shows it (windows the desktop
+  // adapter cannot see); empty when it sees every window.
+  virtual std::string UnseenWindowsHint() { return {}; }
   // A game window is chosen.
   virtual bool HasWindow() = 0;
   // The window and the game area are known.
@@ -32,6 +35,10 @@ class GameReader {
   virtual bool ZoomResetPending() = 0;
   // The last anchor lies in the left third of the window.
   virtual bool AnchorInLeftThird() = 0;
+  // The last reading saw the face of a card (a rank or a suit); a freshly
+  // loaded game shows card backs only. Readers that see no cards at all
+  // leave game ends to be counted as usual.
+  virtual bool CardFacesShown() { return true; }
   // The token count shown by the game; 0 when nothing can be read.
   virtual int32_t ReadTokens() = 0;
   // Clicks the actions in the game. The click loop stops as soon as

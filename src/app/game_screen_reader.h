@@ -15,6 +15,7 @@ class GameScreenReader final : public GameReader, public DisplayPictures {
       : screen_(screen), input_(input), desktop_(desktop) {}
 
   std::string ScreenUnavailableReason() override { return desktop_.UnavailableReason(); }
+  std::string UnseenWindowsHint() override { return desktop_.UnseenWindowsHint(); }
   bool HasWindow() override { return screen_.HasWindow(); }
   bool IsReady() override { return screen_.IsReady(); }
   bool LocateGameArea() override { return screen_.LocateGameArea(); }
@@ -23,6 +24,7 @@ class GameScreenReader final : public GameReader, public DisplayPictures {
   void BringGameToFront() override { screen_.BringGameToFront(); }
   bool ZoomResetPending() override { return screen_.zoomResetPending(); }
   bool AnchorInLeftThird() override { return screen_.anchorInLeftThird(); }
+  bool CardFacesShown() override { return screen_.CardFacesShown(); }
   int32_t ReadTokens() override { return screen_.ReadTokens(); }
   void PlayActions(const ActionList& actions, const PlayState& play) override;
   bool IsPrimaryButtonDown() override { return karvelo::IsPrimaryButtonDown(desktop_); }

@@ -130,10 +130,13 @@ void PlayController::OnWatchTimer() {
     } else if (!game_.HasWindow()) {
       // Say why nothing can be found rather than failing silently.
       const std::string unavailable = game_.ScreenUnavailableReason();
-      view_.SetStatusText(0, unavailable.empty() ? "Game Not Found" : unavailable);
+      const std::string unseen = game_.UnseenWindowsHint();
+      view_.SetStatusText(0, !unavailable.empty() ? unavailable
+                             : unseen.empty()     ? "Game Not Found"
+                                                  : "Game Not Found: " + unseen);
       play_.tokenBaselineReset = true;
     } else {
-      view_.SetStatusText(0, game_.ZoomResetPending() ? "searching for game area" : "Searching for game area");
+      ShowSearchingStatus();
     }
   }
   timers_.SetTimer(TIMER_WATCH, kWatchMs);
@@ -145,10 +148,19 @@ void PlayController::MonitorStep() {
     stats_.UpdateStatistics(signature, play_.tokenBaselineReset);
     view_.SetSignature(signature);
     if (settings_.AlwaysHint) view_.ShowActions(engine_.Decide(signature));
+    // The game may have been lost by this very reading: it is not watched then.
+    if (!game_.IsReady()) {
+      ShowSearchingStatus();
+      return;
+    }
   }
   view_.SetStatusText(0, engine_.IsBusy()     ? "Thinking..."
                          : play_.autoPlayOn ? "Playing..."
                                             : "Monitoring game...");
+}
+
+void PlayController::ShowSearchingStatus() {
+  view_.SetStatusText(0, game_.ZoomResetPending() ? "searching for game area" : "Searching for game area");
 }
 
 void PlayController::OnAutoPlayStepTimer() {

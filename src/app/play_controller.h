@@ -50,6 +50,7 @@ class PlayController {
  private:
   void OnWatchTimer();
   void MonitorStep();
+  void ShowSearchingStatus();
   void OnAutoPlayStepTimer();
   void AutoPlayStep();
   void ApplyHoldToStop();

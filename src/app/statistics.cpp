@@ -23,7 +23,14 @@ void Statistics::UpdateStatistics(const std::string& signature, bool& tokenBasel
     tokenBaselineReset = false;
   }
   if (SignatureShows(signature, SIG_BET_PHASE)) {
-    if (record_.gameArmed) CountGameEnd();
+    if (!game_.CardFacesShown()) {
+      // Card backs: the page was loaded afresh. A hand seen before it was
+      // abandoned, not played to its end; the page's count is the new baseline.
+      record_.gameArmed = false;
+      record_.lastTokens = game_.ReadTokens();
+    } else if (record_.gameArmed) {
+      CountGameEnd();
+    }
   } else if (game_.IsGameForeground()) {
     record_.gameArmed = true;
     record_.firstGameSkip = false;

@@ -25,6 +25,9 @@ class Desktop {
   virtual bool Available() const = 0;
   // Why the screen cannot be read, for the user; empty while Available().
   virtual std::string UnavailableReason() const { return Available() ? "" : "The screen cannot be read"; }
+  // Where the game may be when no listed window shows it: windows of the
+  // session that this adapter cannot see. Empty when it sees them all.
+  virtual std::string UnseenWindowsHint() const { return {}; }
 
   // The desktop (root) window: the parent of every top-level window, what
   // WindowAt answers where no window covers the point. Never a game candidate.

@@ -1,4 +1,6 @@
 // Reading the five cards, the bet and the token count of a located game area.
+#include <algorithm>
+
 #include "engine/hands.h"
 #include "recog/glyph_table.h"
 #include "recog/parse_number.h"
@@ -72,6 +74,10 @@ void GameScreen::ReadCards() {
     c.held = ReadHeld(heldBox);
     liveHand.push_back(c);
   }
+}
+
+bool GameScreen::CardFacesShown() const {
+  return std::any_of(liveHand.begin(), liveHand.end(), [](const card& c) { return c.rank != 0 || c.suit != 0; });
 }
 
 int32_t GameScreen::ReadBet() {

@@ -29,8 +29,8 @@ const std::string& SignatureBase() {
 
 }  // namespace
 
-GameScreen::GameScreen(Desktop& desktop, Clock& clock)
-    : desktop_(desktop), discovery_(desktop, clock), capture_(desktop), recognizer_(capture_) {}
+GameScreen::GameScreen(Desktop& desktop, Clock& clock, std::span<const BrowserRule> browsers)
+    : desktop_(desktop), discovery_(desktop, clock, browsers), capture_(desktop), recognizer_(capture_) {}
 
 Rect GameScreen::SearchRegion(int phase, int32_t w, int32_t h, Point last) {
   switch (phase) {
@@ -58,17 +58,20 @@ bool GameScreen::LocateGameArea() {
 
   WindowRect rect;
   desktop_.GetWindowRect(gameWindow_, rect);
-  if (rect.width() != previousRect_.width() || rect.height() != previousRect_.height()) areaFound_ = false;
-  previousRect_ = rect;
-
   const bool windowChanged = gameWindow_ != previousWindow_;
-  if (windowChanged) areaFound_ = false;
+  if (windowChanged || rect.width() != previousRect_.width() || rect.height() != previousRect_.height()) {
+    areaFound_ = false;
+    unreadableSpot_ = false;
+  }
+  previousRect_ = rect;
   discovery_.ResetBrowserZoom(gameWindow_, windowChanged);
   previousWindow_ = gameWindow_;
+  const bool gameWasHere = areaFound_ || unreadableSpot_;
+  unreadableSpot_ = false;
 
   searchPhase_ += 1;
   if (searchPhase_ >= kSteadyPhase) searchPhase_ = 1;
-  if (areaFound_) searchPhase_ = kSteadyPhase;
+  if (gameWasHere) searchPhase_ = kSteadyPhase;
   const Rect region = SearchRegion(searchPhase_, rect.width(), rect.height(), anchorPoint_);
 
   capture_.CaptureWindow(gameWindow_);
@@ -76,12 +79,15 @@ bool GameScreen::LocateGameArea() {
   matchTolerance = kAnchorTolerance;
   anchorInLeftThird_ = false;
   Point anchor;
+  bool primary = false;
   if (FindPrimaryAnchor(region, anchor) && IsAnchorConfirmed(anchor)) {
-    anchorInLeftThird_ = anchor.x < rect.width() / 3;
+    primary = true;
   } else if (!FindFallbackAnchor(region, anchor)) {
     matchTolerance = 0;
     anchorX_ = anchorY_ = 0;
     areaFound_ = false;
+    // The game left its place: a page zoom may have moved it.
+    if (gameWasHere) discovery_.RequestZoomReset();
     return false;
   }
 
@@ -89,8 +95,24 @@ bool GameScreen::LocateGameArea() {
   anchorY_ = anchor.y;
   SetControlRegions();
   matchTolerance = 0;
+  if (!ShowsDealOrDraw()) {
+    // The anchor art survives a page zoom, the rest of the game does not: what
+    // cannot be read is not reported. The next search looks at the same spot.
+    anchorX_ = anchorY_ = 0;
+    areaFound_ = false;
+    unreadableSpot_ = true;
+    discovery_.RequestZoomReset();
+    return false;
+  }
   areaFound_ = true;
+  anchorInLeftThird_ = primary && anchor.x < rect.width() / 3;
+  discovery_.NoteGameRead();
   return true;
+}
+
+// The deal/draw button shows one of its two captions in every phase of a game.
+bool GameScreen::ShowsDealOrDraw() {
+  return CaptionShown(SIG_DEAL, IDB_CAPTION_DEAL) || CaptionShown(SIG_DRAW, IDB_CAPTION_DRAW);
 }
 
 bool GameScreen::FindPrimaryAnchor(const Rect& region, Point& anchor) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -23,7 +24,9 @@ class GameScreen {
  public:
   static constexpr int kSignatureLength = 20;
 
-  GameScreen(Desktop& desktop, Clock& clock);
+  // `browsers`: the browser rules of the desktop in use, for the zoom reset;
+  // they must outlive this object.
+  GameScreen(Desktop& desktop, Clock& clock, std::span<const BrowserRule> browsers = X11BrowserRules());
   virtual ~GameScreen() = default;
 
   // The program's own main window, never taken for the game.
@@ -41,6 +44,8 @@ class GameScreen {
 
   // Card and number reading; valid while IsReady().
   void ReadCards();
+  // The last ReadCards read a rank or a suit on at least one card.
+  bool CardFacesShown() const;
   int32_t ReadRank(const Rect& cornerBox);
   int32_t ReadSuit(const Rect& cornerBox);
   bool ReadHeld(const Rect& heldBox);
@@ -70,6 +75,7 @@ class GameScreen {
   bool IsAnchorConfirmed(Point anchor);
   bool FindFallbackAnchor(const Rect& region, Point& anchor);
   void SetControlRegions();
+  bool ShowsDealOrDraw();
   bool CaptionShown(int position, int templateId);
   void CaptureCardArea(const Rect& rect);
   void CaptureControlSnapshots(const std::string& signature);
@@ -85,6 +91,7 @@ class GameScreen {
   std::array<Rect, kSignatureLength> controlRegions_{};
 
   bool areaFound_ = false;
+  bool unreadableSpot_ = false;  // the anchor was found there, the game around it could not be read
   int searchPhase_ = 0;
   Point anchorPoint_{};
   bool anchorInLeftThird_ = false;

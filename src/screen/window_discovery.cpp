@@ -26,27 +26,29 @@ std::string Cut(std::string text, size_t chars) {
 WindowDiscovery::WindowDiscovery(Desktop& desktop, Clock& clock, std::span<const BrowserRule> browsers)
     : desktop_(desktop), clock_(clock), browsers_(browsers) {}
 
-bool WindowDiscovery::IsCandidate(WindowId w) {
-  if (!desktop_.IsVisible(w) || desktop_.IsMinimized(w)) return false;
+CandidateCheck WindowDiscovery::CheckCandidate(WindowId w) {
+  if (!desktop_.IsVisible(w)) return CandidateCheck::Hidden;
+  if (desktop_.IsMinimized(w)) return CandidateCheck::Minimized;
   const std::string title = Cut(desktop_.Title(w), kTitleChars);
-  if (title.empty()) return false;
+  if (title.empty()) return CandidateCheck::Untitled;
   const std::string className = Cut(desktop_.ClassName(w), kClassChars);
   const auto skipped = SkippedClassTexts();
   if (std::any_of(skipped.begin(), skipped.end(),
                   [&](std::string_view text) { return ContainsText(className, text); })) {
-    return false;
+    return CandidateCheck::SkippedClass;
   }
-  if (ContainsText(title, kSkippedTitleText)) return false;
-  if (desktop_.IsSpecialWindow(w)) return false;
+  if (ContainsText(title, kSkippedTitleText)) return CandidateCheck::SkippedTitle;
+  if (desktop_.IsSpecialWindow(w)) return CandidateCheck::SpecialWindow;
   WindowRect rect;
-  if (!desktop_.GetWindowRect(w, rect)) return false;
-  return rect.width() > kMinWidthExclusive && rect.height() > kMinHeightExclusive;
+  if (!desktop_.GetWindowRect(w, rect)) return CandidateCheck::NoRectangle;
+  if (rect.width() <= kMinWidthExclusive || rect.height() <= kMinHeightExclusive) return CandidateCheck::TooSmall;
+  return CandidateCheck::Candidate;
 }
 
 std::vector<WindowId> WindowDiscovery::CollectCandidateWindows() {
   std::vector<WindowId> candidates;
   for (WindowId w : desktop_.TopLevelWindows()) {
-    if (IsCandidate(w)) candidates.push_back(w);
+    if (CheckCandidate(w) == CandidateCheck::Candidate) candidates.push_back(w);
   }
   return candidates;
 }
@@ -105,15 +107,47 @@ void WindowDiscovery::ResetBrowserZoom(WindowId window, bool changed) {
   if (changed) {
     zoomResetPending_ = true;
     zoomResetStartTick_ = now;
+    zoomResetForUnreadGame_ = false;
+    zoomResetSpent_ = false;
+    focusRequested_ = false;
   }
-  if (!zoomResetPending_ || desktop_.Foreground() != window) return;
-  if (now - zoomResetStartTick_ < kZoomResetDelayMs) return;
+  if (!zoomResetPending_ || now - zoomResetStartTick_ < kZoomResetDelayMs) return;
+  if (desktop_.Foreground() != window) {
+    if (focusRequested_) return;  // the window manager has not brought it forward yet
+    if (!IsBrowser(window)) {
+      zoomResetPending_ = false;
+      return;
+    }
+    focusToRestore_ = desktop_.Foreground();
+    focusRequested_ = desktop_.SetForeground(window);
+    return;
+  }
   zoomResetPending_ = false;
+  zoomResetSpent_ = true;
+  const bool restoreFocus = focusRequested_ && focusToRestore_ != 0 && focusToRestore_ != window;
+  focusRequested_ = false;
   if (!IsBrowser(window)) return;
   desktop_.KeyEvent(Key::Control, true);
   desktop_.KeyEvent(Key::Digit0, true);
   desktop_.KeyEvent(Key::Digit0, false);
   desktop_.KeyEvent(Key::Control, false);
+  if (restoreFocus && desktop_.Exists(focusToRestore_)) desktop_.SetForeground(focusToRestore_);
+}
+
+void WindowDiscovery::RequestZoomReset() {
+  if (zoomResetPending_ || zoomResetSpent_) return;
+  zoomResetPending_ = true;
+  zoomResetStartTick_ = clock_.TickCount();
+  zoomResetForUnreadGame_ = true;
+  focusRequested_ = false;
+}
+
+void WindowDiscovery::NoteGameRead() {
+  zoomResetSpent_ = false;
+  if (zoomResetPending_ && zoomResetForUnreadGame_) {
+    zoomResetPending_ = false;
+    focusRequested_ = false;
+  }
 }
 
 }  // namespace karvelo

@@ -10,10 +10,25 @@
 
 namespace karvelo {
 
+// Whether a top-level window may show the game, or the first rule it fails,
+// in the order the rules are tested.
+enum class CandidateCheck {
+  Candidate,
+  Hidden,
+  Minimized,
+  Untitled,
+  SkippedClass,   // its class name contains a text of the skip list
+  SkippedTitle,   // its title names the store
+  SpecialWindow,  // a dock, desktop, menu... rather than an application window
+  NoRectangle,
+  TooSmall,       // 451 x 401 is the smallest candidate
+};
+
 // Chooses the window that shows the host game: the frontmost large, visible,
 // titled top-level window that is not a known non-browser window, locked once
-// the game area was confirmed in it; and resets a newly chosen browser's page
-// zoom with Ctrl+0. User-interface thread only.
+// the game area was confirmed in it; and resets the page zoom of a newly
+// chosen browser, or of one whose game can no longer be read, with Ctrl+0.
+// User-interface thread only.
 class WindowDiscovery {
  public:
   // `browsers`: the browser rules of the desktop in use (X11BrowserRules() on
@@ -26,6 +41,7 @@ class WindowDiscovery {
 
   // Top-level windows that may show the game, front to back.
   std::vector<WindowId> CollectCandidateWindows();
+  CandidateCheck CheckCandidate(WindowId w);
   // The first descendant of `parent` whose title contains `text` (ignoring
   // case), or 0.
   WindowId FindChildWindowByTitle(WindowId parent, std::string_view text);
@@ -34,8 +50,18 @@ class WindowDiscovery {
   // when there is none.
   WindowId FindGameWindow(int32_t anchorX, int32_t anchorY);
   // Run once per location with the chosen window; `changed`: it differs from
-  // the window chosen at the previous location.
+  // the window chosen at the previous location. The keys go to the focused
+  // window: a browser that is not in front when its reset is due is brought to
+  // the front first, gets the keys at the next location once it is there, and
+  // the window that had the focus gets it back.
   void ResetBrowserZoom(WindowId window, bool changed);
+  // The chosen window shows the game where it cannot be read (at another page
+  // zoom, or lost from its place): asks for one zoom reset, due
+  // kZoomResetDelayMs later. No more are asked for until the game reads again.
+  void RequestZoomReset();
+  // The game was read in the chosen window: a request of RequestZoomReset
+  // that is still waiting is dropped.
+  void NoteGameRead();
   // The window is a browser by the rules given at construction.
   bool IsBrowser(WindowId w);
 
@@ -47,7 +73,6 @@ class WindowDiscovery {
   static constexpr uint32_t kZoomResetDelayMs = 3000;
 
  private:
-  bool IsCandidate(WindowId w);
   bool IsLockedWindowUsable();
 
   Desktop& desktop_;
@@ -57,6 +82,10 @@ class WindowDiscovery {
   WindowId lockedWindow_ = 0;
   bool zoomResetPending_ = false;
   uint32_t zoomResetStartTick_ = 0;
+  bool zoomResetForUnreadGame_ = false;  // asked for by RequestZoomReset
+  bool zoomResetSpent_ = false;          // sent since the game last read
+  bool focusRequested_ = false;
+  WindowId focusToRestore_ = 0;
 };
 
 }  // namespace karvelo

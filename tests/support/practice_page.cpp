@@ -44,6 +44,7 @@ std::unique_ptr<ChildProcess> StartChromium(const std::string& url, const fs::pa
                                             Size size) {
   return std::make_unique<ChildProcess>(
       std::vector<std::string>{"/usr/bin/chromium", "--no-sandbox", "--test-type", "--disable-gpu", "--no-first-run",
+                               "--ozone-platform=x11",
                                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                                "--user-data-dir=" + profileDir.string(), "--app=" + url,
                                "--window-position=" + std::to_string(position.x) + "," + std::to_string(position.y),

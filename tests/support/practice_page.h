@@ -39,7 +39,8 @@ class PracticeServer {
 };
 
 // Debian's Chromium showing `url` as an application window with its own
-// empty profile, no first-run page and no background networking.
+// empty profile, no first-run page and no background networking; an X11
+// client even in a Wayland session (XWayland).
 std::unique_ptr<ChildProcess> StartChromium(const std::string& url, const std::filesystem::path& profileDir,
                                             Point position, Size size);
 

@@ -15,6 +15,7 @@
 #include "platform/x11/x11_error_trap.h"
 #include "platform/x11/x11_properties.h"
 #include "platform/x11/x11_screen_reader.h"
+#include "platform/x11/x11_window_compositor.h"
 
 namespace karvelo {
 
@@ -42,6 +43,28 @@ std::string UnavailableText(const char* displayName) {
   return std::string("Cannot open the X11 display ") + display;
 }
 
+// The game's art is matched colour for colour: a display with fewer colours
+// (16-bit, indexed) changes them, and is neither read nor clicked.
+std::string ColourDepthText(Display* display) {
+  const int screen = DefaultScreen(display);
+  const int depth = DefaultDepth(display, screen);
+  const int visualClass = DefaultVisual(display, screen)->c_class;
+  if (depth >= 24 && (visualClass == TrueColor || visualClass == DirectColor)) return {};
+  return std::to_string(depth) + "-bit display: needs 24-bit colour";
+}
+
+// XWayland keeps the windows' pixels in their own drawables and none in the
+// root: newer servers name themselves by the XWAYLAND extension, older ones
+// refuse to read the root (BadMatch).
+bool RootHoldsNoPicture(Display* display) {
+  int opcode, event, error;
+  if (XQueryExtension(display, "XWAYLAND", &opcode, &event, &error)) return true;
+  x11::ErrorTrap trap(display);
+  XImage* probe = XGetImage(display, DefaultRootWindow(display), 0, 0, 1, 1, AllPlanes, ZPixmap);
+  if (probe) XDestroyImage(probe);
+  return probe == nullptr || trap.Failed();
+}
+
 }  // namespace
 
 struct X11Desktop::Impl {
@@ -50,6 +73,7 @@ struct X11Desktop::Impl {
   Display* display;
   Window root;
   bool hasXTest = false;
+  bool xwayland = false;  // the root reads black: windows are captured from their own drawables
   x11::ScreenReader reader;
   Atom clientListStacking, wmState, netWmName, utf8String, frameExtents, netWmState, netWmStateHidden,
       windowType, windowTypeNormal, activeWindow, supportingWmCheck;
@@ -58,6 +82,7 @@ struct X11Desktop::Impl {
       : connection(d, &XCloseDisplay), display(d), root(DefaultRootWindow(d)), reader(d, useSharedMemory) {
     int eventBase, errorBase, major, minor;
     hasXTest = XTestQueryExtension(d, &eventBase, &errorBase, &major, &minor);
+    xwayland = RootHoldsNoPicture(d);
     const char* names[] = {"_NET_CLIENT_LIST_STACKING", "WM_STATE", "_NET_WM_NAME", "UTF8_STRING",
                            "_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN",
                            "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_ACTIVE_WINDOW",
@@ -159,20 +184,28 @@ X11Desktop::X11Desktop(const Options& options) {
     return;
   }
   impl_ = std::make_unique<Impl>(display, options.useSharedMemory);
+  unavailableReason_ = ColourDepthText(display);
 }
 
 X11Desktop::~X11Desktop() = default;
 
-bool X11Desktop::Available() const { return impl_ != nullptr; }
+std::string X11Desktop::UnseenWindowsHint() const {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return Available() && wayland && *wayland ? "may be in a native Wayland window" : "";
+}
+
+bool X11Desktop::Available() const { return impl_ != nullptr && unavailableReason_.empty(); }
 
 bool X11Desktop::CapturesWithSharedMemory() const { return impl_ && impl_->reader.UsesSharedMemory(); }
+
+bool X11Desktop::CapturesFromWindows() const { return impl_ && impl_->xwayland; }
 
 WindowId X11Desktop::DesktopWindow() { return impl_ ? impl_->root : 0; }
 
 // The window manager's stacking list, or, without one, the root's children
 // that are or hold a client window.
 std::vector<WindowId> X11Desktop::TopLevelWindows() {
-  if (!impl_) return {};
+  if (!Available()) return {};
   ErrorTrap trap(impl_->display);
   std::vector<WindowId> out;
   if (HasProperty(impl_->display, impl_->root, impl_->clientListStacking)) {
@@ -343,7 +376,7 @@ bool X11Desktop::SetForeground(WindowId w) {
 }
 
 bool X11Desktop::CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t bottom, Bitmap& out) {
-  if (!impl_) return false;
+  if (!Available()) return false;
   const int64_t width = int64_t{right} - left + 1;
   const int64_t height = int64_t{bottom} - top + 1;
   if (width <= 0 || height <= 0 || width * height > kMaxCapturePixels) return false;
@@ -353,23 +386,25 @@ bool X11Desktop::CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t
   const int32_t x1 = std::min<int64_t>(int64_t{right} + 1, screen.width);
   const int32_t y1 = std::min<int64_t>(int64_t{bottom} + 1, screen.height);
   if (x1 <= x0 || y1 <= y0) return true;  // wholly off screen: black
-  return impl_->reader.Read(x0, y0, x1 - x0, y1 - y0, out, x0 - left, y0 - top);
+  if (!impl_->xwayland && impl_->reader.Read(x0, y0, x1 - x0, y1 - y0, out, x0 - left, y0 - top)) return true;
+  // A root that cannot be read (XWayland fails or reads black) may still show its windows.
+  return x11::ReadScreenFromWindows(impl_->display, impl_->reader, x0, y0, x1 - x0, y1 - y0, out, x0 - left, y0 - top);
 }
 
 void X11Desktop::MoveMouse(Point screen) {
-  if (!impl_ || !impl_->hasXTest) return;
+  if (!Available() || !impl_->hasXTest) return;
   ErrorTrap trap(impl_->display);
   XTestFakeMotionEvent(impl_->display, DefaultScreen(impl_->display), screen.x, screen.y, CurrentTime);
 }
 
 void X11Desktop::Button(MouseButton b, bool down) {
-  if (!impl_ || !impl_->hasXTest) return;
+  if (!Available() || !impl_->hasXTest) return;
   ErrorTrap trap(impl_->display);
   XTestFakeButtonEvent(impl_->display, PhysicalButton(b), down, CurrentTime);
 }
 
 void X11Desktop::KeyEvent(Key k, bool down) {
-  if (!impl_ || !impl_->hasXTest) return;
+  if (!Available() || !impl_->hasXTest) return;
   ErrorTrap trap(impl_->display);
   const KeyCode code = XKeysymToKeycode(impl_->display, k == Key::Control ? XK_Control_L : XK_0);
   if (code != 0) XTestFakeKeyEvent(impl_->display, code, down, CurrentTime);

@@ -7,8 +7,10 @@
 namespace karvelo {
 
 // The desktop of an X11 session (Xlib, XTest, XShm and the window manager's
-// EWMH hints). Needs no special rights. Without a reachable display it is not
-// Available(), every query answers "nothing" and input goes nowhere.
+// EWMH hints). Needs no special rights. Without a reachable display, or on a
+// display of fewer than 24 bits of colour, it is not Available(): no window is
+// listed, nothing is captured and input goes nowhere (the pointer, screen size
+// and DPI are still answered on a connected display).
 //
 // Window ids are client windows (those carrying WM_STATE), the windows the
 // window manager lists; rectangles include the manager's frame. The adapter
@@ -28,7 +30,12 @@ class X11Desktop final : public Desktop {
 
   // Why the desktop cannot be read, for the status line; empty when Available().
   std::string UnavailableReason() const override { return unavailableReason_; }
+  // In a Wayland session a browser may run as a native Wayland client, which
+  // X11 cannot see.
+  std::string UnseenWindowsHint() const override;
   bool CapturesWithSharedMemory() const;
+  // Under XWayland the screen is captured window by window, from each one's own drawable.
+  bool CapturesFromWindows() const;
 
   bool Available() const override;
   WindowId DesktopWindow() override;

@@ -2,6 +2,7 @@
 // karvelo beside it, its buttons pressed with real (XTest) clicks. What it
 // played is proved by the table's own hand log, what it shows is read from
 // the screen.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::WaitUntil;
 
-constexpr int kStartTokens = practice::kStartTokens;
 constexpr size_t kHandsWanted = 30;
 
 fs::path Artefacts() {
@@ -33,8 +33,9 @@ fs::path Artefacts() {
 
 class BrowserAutoPlay : public ::testing::Test {
  protected:
-  void StartScene(const std::string& name, uint32_t seed, const std::string& ini) {
+  void StartScene(const std::string& name, uint32_t seed, const std::string& ini, int zoomSteps = 0) {
     SceneOptions options;
+    options.zoomSteps = zoomSteps;
     options.workDir = fs::temp_directory_path() / ("karvelo-e2e-" + std::to_string(getpid()) + "-" + name);
     options.karveloExe = KARVELO_EXE;
     options.ini = ini;
@@ -70,6 +71,46 @@ class BrowserAutoPlay : public ::testing::Test {
     return hands;
   }
 
+  // Waits until the assistant reads the table at 100% again. Counts the moments
+  // it said it was watching or playing while the page was not at 100%, from
+  // `calmAfter` on (its status from before the page changed may still show).
+  bool WaitForReadingAtNormalSize(std::chrono::steady_clock::time_point calmAfter, int& misreports) {
+    return WaitUntil(
+        [&] {
+          const std::string status = assistant().StatusText();
+          const bool reading = status == "Monitoring game..." || status == "Playing..." || status == "Thinking...";
+          const bool normal = scene_->ShowsTableAtNormalSize();
+          if (reading && !normal && std::chrono::steady_clock::now() > calmAfter) ++misreports;
+          return reading && normal;
+        },
+        30s);
+  }
+
+  // Switches auto-play off and waits until the log holds every hand played.
+  void StopAutoPlay(const std::string& screenshot, std::vector<LoggedHand>& hands) {
+    assistant().ClickButton(ID_AUTOPLAY);
+    ASSERT_TRUE(WaitUntil([&] { return !assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch off";
+    std::this_thread::sleep_for(3s);  // the watch counts the last hand's end
+    hands = SettledHands();
+    scene_->SaveScreenshot(Artefacts() / screenshot);
+  }
+
+  // Every hand held as karvelo-advise holds it, at the bet, and the
+  // statistics panes show what the hand log adds up to.
+  void ExpectPlayedAsAdvisedAndCounted(const std::vector<LoggedHand>& hands, int bet) {
+    const auto advised = AdvisedHolds(KARVELO_ADVISE_EXE, hands);
+    ASSERT_TRUE(advised.has_value()) << "karvelo-advise did not answer";
+    ASSERT_EQ(advised->size(), hands.size());
+    for (size_t i = 0; i < hands.size(); ++i) {
+      EXPECT_EQ(hands[i].held, (*advised)[i]) << "hand " << hands[i].hand << ": " << HandText(hands[i]);
+      EXPECT_EQ(hands[i].bet, bet) << "hand " << hands[i].hand;
+    }
+    const PaneFigures expected = ExpectedPanes(hands);
+    EXPECT_EQ(assistant().PaneNumber(2), expected.games);
+    EXPECT_EQ(assistant().PaneNumber(3), expected.best);
+    EXPECT_EQ(assistant().PaneNumber(4), expected.tokens);
+  }
+
   // The screen shows `table`'s frame where the page's canvas is.
   bool ShowsFrame(const practice::Table& table) {
     return test::FindFrame(scene_->desktop(), scene_->art(), table.Render()) == scene_->tableOrigin();
@@ -86,25 +127,12 @@ TEST_F(BrowserAutoPlay, PlaysWholeHandsByTheRuleStrategyAndCountsThem) {
   ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 3; }, 60s)) << "no hands played";
   scene_->SaveScreenshot(Artefacts() / "autoplay.png");
   ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= kHandsWanted; }, 300s)) << Hands().size() << " hands played";
-  assistant().ClickButton(ID_AUTOPLAY);
-  ASSERT_TRUE(WaitUntil([&] { return !assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch off";
-  std::this_thread::sleep_for(2s);  // the watch counts the last hand's end
-  const std::vector<LoggedHand> hands = SettledHands();
-  scene_->SaveScreenshot(Artefacts() / "autoplay-stopped.png");
+  std::vector<LoggedHand> hands;
+  ASSERT_NO_FATAL_FAILURE(StopAutoPlay("autoplay-stopped.png", hands));
 
   ASSERT_GE(hands.size(), kHandsWanted);
-  const auto advised = AdvisedHolds(KARVELO_ADVISE_EXE, hands);
-  ASSERT_TRUE(advised.has_value()) << "karvelo-advise did not answer";
-  for (size_t i = 0; i < hands.size(); ++i) {
-    EXPECT_EQ(hands[i].hand, static_cast<int>(i) + 1);
-    EXPECT_EQ(hands[i].held, (*advised)[i]) << "hand " << hands[i].hand << ": " << HandText(hands[i]);
-    EXPECT_EQ(hands[i].bet, 3) << "hand " << hands[i].hand;
-  }
-
-  const PaneFigures expected = ExpectedPanes(hands, kStartTokens);
-  EXPECT_EQ(assistant().PaneNumber(2), expected.games);
-  EXPECT_EQ(assistant().PaneNumber(3), expected.best);
-  EXPECT_EQ(assistant().PaneNumber(4), expected.tokens);
+  for (size_t i = 0; i < hands.size(); ++i) EXPECT_EQ(hands[i].hand, static_cast<int>(i) + 1);
+  ExpectPlayedAsAdvisedAndCounted(hands, 3);
   EXPECT_TRUE(scene_->AssistantRunning());
 }
 
@@ -179,6 +207,67 @@ TEST_F(BrowserAutoPlay, HintsPlaysOneStepStopsWhenHeldAndOutlivesTheBrowser) {
   std::this_thread::sleep_for(2s);
   EXPECT_TRUE(scene_->AssistantRunning()) << "the assistant ended, wait status " << scene_->assistantProcess().waitStatus();
   scene_->SaveScreenshot(Artefacts() / "browser-closed.png");
+}
+
+// In a Wayland session (GNOME's mutter) the browser runs under XWayland, whose
+// root window reads black: the table is read from the browser window's own
+// pixels, and clicks reach it as on any X display. Runs only there
+// (tests/support/with-xwayland).
+TEST_F(BrowserAutoPlay, PlaysUnderXWayland) {
+  if (!X11Desktop().CapturesFromWindows()) GTEST_SKIP() << "not an XWayland display";
+  ASSERT_NO_FATAL_FAILURE(StartScene("xwayland", 424242, SceneIni(1, true, 0, false)));
+  assistant().ClickButton(ID_AUTOPLAY);
+  ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
+  ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 10; }, 120s)) << Hands().size() << " hands played";
+  std::vector<LoggedHand> hands;
+  ASSERT_NO_FATAL_FAILURE(StopAutoPlay("xwayland.png", hands));
+  ASSERT_GE(hands.size(), 10u);
+  ExpectPlayedAsAdvisedAndCounted(hands, 5);
+}
+
+// The page shown at another zoom, or loaded afresh, while the assistant plays:
+// nothing is read or clicked until the zoom is reset, and no hand is counted
+// that the table did not finish. Each change comes just after a deal, so the
+// hand is in progress and the next step is a PlaySpeed interval away.
+struct PageChange {
+  const char* name;
+  int zoomSteps;  // 0: reload (F5)
+};
+
+TEST_F(BrowserAutoPlay, ZoomAndReloadAreNeitherMisreadNorCounted) {
+  // Started beside a page at 125%, with the assistant's own window in front:
+  // the browser is brought forward for its zoom reset.
+  ASSERT_NO_FATAL_FAILURE(StartScene("zoom", 99, SceneIni(3, true, 0, false), 2));
+  int misreports = 0;
+  // The assistant started after the zoom: any reading status is a misreport.
+  ASSERT_TRUE(WaitForReadingAtNormalSize({}, misreports)) << "status: \"" << assistant().StatusText() << "\"";
+  EXPECT_EQ(misreports, 0) << "at 125% at start-up";
+
+  assistant().ClickButton(ID_AUTOPLAY);
+  ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
+  for (const PageChange& change : {PageChange{"90%", -1}, PageChange{"110%", 1}, PageChange{"150%", 3},
+                                   PageChange{"reload", 0}}) {
+    SCOPED_TRACE(change.name);
+    const size_t before = Hands().size();
+    // Just after a deal: the DRAW caption appears.
+    ASSERT_TRUE(WaitUntil([&] { return !scene_->ShowsDrawButton(); }, 20s));
+    ASSERT_TRUE(WaitUntil([&] { return scene_->ShowsDrawButton(); }, 20s)) << "no hand dealt";
+    const auto changed = std::chrono::steady_clock::now();
+    if (change.zoomSteps != 0) {
+      ASSERT_TRUE(scene_->ZoomBrowser(change.zoomSteps));
+      ASSERT_TRUE(WaitUntil([&] { return !scene_->ShowsTableAtNormalSize(); }, 3s)) << "the page did not zoom";
+    } else {
+      ASSERT_TRUE(scene_->PressInBrowser({{XK_F5}}));
+    }
+    misreports = 0;
+    EXPECT_TRUE(WaitForReadingAtNormalSize(changed + 1500ms, misreports))
+        << "status: \"" << assistant().StatusText() << "\"";
+    EXPECT_EQ(misreports, 0);
+    EXPECT_TRUE(WaitUntil([&] { return Hands().size() > before; }, 60s)) << "no hand played after the change";
+  }
+  std::vector<LoggedHand> hands;
+  ASSERT_NO_FATAL_FAILURE(StopAutoPlay("zoom-and-reload.png", hands));
+  ExpectPlayedAsAdvisedAndCounted(hands, 5);
 }
 
 }  // namespace

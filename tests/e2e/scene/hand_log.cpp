@@ -95,13 +95,16 @@ std::optional<std::vector<std::string>> AdvisedRules(const std::string& adviseEx
   return lines;
 }
 
-PaneFigures ExpectedPanes(const std::vector<LoggedHand>& hands, int startTokens) {
+PaneFigures ExpectedPanes(const std::vector<LoggedHand>& hands) {
   // Every hand ends in a betting phase that the statistics count: the change
-  // is the win less the bet, the result that change plus five.
+  // is the win less the bet, the result that change plus five. A hand
+  // abandoned by loading the page again is in no log and counts nothing.
   PaneFigures figures;
   figures.games = static_cast<int>(hands.size());
-  for (const LoggedHand& hand : hands) figures.best = std::max(figures.best, hand.win - hand.bet + 5);
-  figures.tokens = hands.empty() ? 0 : hands.back().tokens - startTokens;
+  for (const LoggedHand& hand : hands) {
+    figures.best = std::max(figures.best, hand.win - hand.bet + 5);
+    figures.tokens += hand.win - hand.bet;
+  }
   return figures;
 }
 

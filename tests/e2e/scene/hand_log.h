@@ -33,14 +33,14 @@ std::optional<std::vector<std::vector<int>>> AdvisedHolds(const std::string& adv
 std::optional<std::vector<std::string>> AdvisedRules(const std::string& adviseExe,
                                                      const std::vector<LoggedHand>& hands);
 
-// What the assistant's statistics panes show after watching these hands from
-// the table's first betting phase (Games, Best, Tokens).
+// What the assistant's statistics panes show after watching these hands, each
+// from its deal, from the table's first betting phase on (Games, Best, Tokens).
 struct PaneFigures {
   int games = 0;
   int best = 0;
   int tokens = 0;
   friend bool operator==(const PaneFigures&, const PaneFigures&) = default;
 };
-PaneFigures ExpectedPanes(const std::vector<LoggedHand>& hands, int startTokens);
+PaneFigures ExpectedPanes(const std::vector<LoggedHand>& hands);
 
 }  // namespace karvelo::e2e

@@ -1,10 +1,14 @@
 #include "scene.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "practice/cpp/table.h"
 #include "screen/png_io.h"
@@ -18,6 +22,14 @@ namespace {
 
 constexpr Point kCanvasInPage{20, 20};
 constexpr int kGap = 20;  // between the table's window and the assistant's
+
+Bitmap Crop(const Bitmap& frame, Point at, Size size) {
+  Bitmap out(size.width, size.height);
+  for (int32_t y = 0; y < size.height; ++y) {
+    for (int32_t x = 0; x < size.width; ++x) out.at(x, y) = frame.at(at.x + x, at.y + y);
+  }
+  return out;
+}
 
 // Asks the window manager to move a top-level window (client coordinates).
 void MoveWindow(WindowId window, Point to) {
@@ -71,7 +83,60 @@ bool Scene::Start(std::string& error) {
     return error = "the browser does not show the practice table's first frame", false;
   }
   tableOrigin_ = *origin;
+  const Point a = table.Anchor();
+  anchorArtAt_ = {a.x - 7, a.y - 15};
+  anchorArt_ = Crop(table.Render(), anchorArtAt_, {15, 31});
+  practice::Table dealt(*art_, "a", options_.seed);
+  dealt.game().BetMax();
+  drawCaptionAt_ = {a.x - 76, a.y + 191};
+  drawCaption_ = Crop(dealt.Render(), drawCaptionAt_, {50, 15});
+  if (options_.zoomSteps != 0) {
+    if (!ZoomBrowser(options_.zoomSteps) || !test::WaitUntil([&] { return !ShowsTableAtNormalSize(); }, 10s)) {
+      return error = "the browser did not zoom the page", false;
+    }
+  }
   return StartAssistant(error);
+}
+
+bool Scene::PressInBrowser(const std::vector<std::vector<unsigned long>>& chords) {
+  desktop_.SetForeground(tableWindow_);
+  if (!test::WaitUntil([&] { return desktop_.Foreground() == tableWindow_; }, 5s)) return false;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  for (const auto& chord : chords) {
+    for (unsigned long keysym : chord) XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), True, CurrentTime);
+    for (auto key = chord.rbegin(); key != chord.rend(); ++key) {
+      XTestFakeKeyEvent(display, XKeysymToKeycode(display, *key), False, CurrentTime);
+    }
+    XSync(display, False);
+    std::this_thread::sleep_for(100ms);  // one zoom step at a time
+  }
+  XCloseDisplay(display);
+  return true;
+}
+
+bool Scene::ZoomBrowser(int steps) {
+  const std::vector<unsigned long> chord{XK_Control_L, steps > 0 ? XK_equal : XK_minus};
+  return PressInBrowser(std::vector<std::vector<unsigned long>>(static_cast<size_t>(std::abs(steps)), chord));
+}
+
+namespace {
+
+// The screen shows `piece` with its top-left pixel at `at`.
+bool ScreenShows(X11Desktop& desktop, Point at, const Bitmap& piece) {
+  Bitmap shot;
+  return desktop.CaptureScreen(at.x, at.y, at.x + piece.width - 1, at.y + piece.height - 1, shot) &&
+         shot.pixels == piece.pixels;
+}
+
+}  // namespace
+
+bool Scene::ShowsTableAtNormalSize() {
+  return ScreenShows(desktop_, {tableOrigin_.x + anchorArtAt_.x, tableOrigin_.y + anchorArtAt_.y}, anchorArt_);
+}
+
+bool Scene::ShowsDrawButton() {
+  return ScreenShows(desktop_, {tableOrigin_.x + drawCaptionAt_.x, tableOrigin_.y + drawCaptionAt_.y}, drawCaption_);
 }
 
 bool Scene::StartAssistant(std::string& error) {
@@ -104,12 +169,15 @@ int Scene::TitleHands() {
   return std::sscanf(title.c_str(), "Practice Table - hand %d - tokens %d", &hands, &tokens) == 2 ? hands : -1;
 }
 
+// The title counts the hands since the page was last loaded; the log keeps
+// every page's hands, each page's numbered from 1.
 bool Scene::WaitForLoggedHands(std::vector<LoggedHand>& hands) {
   return test::WaitUntil(
       [&] {
         const auto logged = Hands();
         if (logged) hands = *logged;
-        return logged && static_cast<int>(hands.size()) == TitleHands();
+        const int title = TitleHands();
+        return logged && (title == 0 || (!hands.empty() && hands.back().hand == title));
       },
       10s);
 }

@@ -21,6 +21,7 @@ struct SceneOptions {
   uint32_t seed = 1;              // the table's ?seed=
   Point tablePosition{0, 0};
   Size tableSize{620, 540};
+  int zoomSteps = 0;  // Chromium's zoom steps (+1: 110%, +2: 125%, -1: 90%) set before the assistant starts
 };
 
 // The whole scene a user has: the practice table served on 127.0.0.1 and
@@ -55,6 +56,15 @@ class Scene {
   bool WaitForLoggedHands(std::vector<LoggedHand>& hands);
 
   bool AssistantRunning() { return karvelo_ && karvelo_->Running(); }
+  // Keys pressed in the browser as a user does: its window is activated, then
+  // each chord (X keysyms held together) is pressed and released.
+  bool PressInBrowser(const std::vector<std::vector<unsigned long>>& chords);
+  // Zooms the page by Chromium's steps with Ctrl+= or Ctrl+-.
+  bool ZoomBrowser(int steps);
+  // The table's canvas shows at its place at 100% zoom (its anchor art, exactly).
+  bool ShowsTableAtNormalSize();
+  // The table's deal/draw button shows DRAW at its place: a hand is dealt.
+  bool ShowsDrawButton();
   // Ends the browser, as a user closing it would.
   void CloseBrowser();
   // A PNG of the screen area that holds the table and the assistant side by side.
@@ -72,6 +82,9 @@ class Scene {
   std::unique_ptr<AssistantWindow> assistant_;
   WindowId tableWindow_ = 0;
   Point tableOrigin_{};
+  Bitmap anchorArt_;    // around the anchor at 100%, the same in every phase
+  Bitmap drawCaption_;  // the DRAW caption of a dealt hand
+  Point anchorArtAt_{}, drawCaptionAt_{};  // their places in the canvas
 };
 
 // Trenmor.ini text for the usual scene: the given AUTO-PLAY and SPEED values,

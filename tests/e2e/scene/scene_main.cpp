@@ -160,7 +160,7 @@ void PrintSummary(const std::vector<LoggedHand>& hands, const std::vector<std::v
     asAdvised += hands[i].held == holds[i];
     ++perRule[rules[i]];
   }
-  const PaneFigures logged = ExpectedPanes(hands, practice::kStartTokens);
+  const PaneFigures logged = ExpectedPanes(hands);
   std::printf("  hands played: %zu in %.0f s\n", hands.size(), seconds);
   std::printf("  bet %d, won %d: return %.1f %%; tokens %d -> %d\n", bet, won, bet ? 100.0 * won / bet : 0.0,
               practice::kStartTokens, hands.empty() ? practice::kStartTokens : hands.back().tokens);
@@ -206,37 +206,6 @@ int AutoPlayHands(const Options& o) {
   return played ? 0 : 1;
 }
 
-// The DRAW caption of the table's deal/draw button, as the screen shows it
-// once a hand is dealt.
-class HoldPhaseProbe {
- public:
-  HoldPhaseProbe(Scene& scene) : scene_(scene) {
-    practice::Table table(scene.art(), "a", 1);
-    table.game().BetMax();
-    const Bitmap frame = table.Render();
-    const Point a = table.Anchor();
-    area_ = {a.x - 76, a.y + 191, a.x - 26, a.y + 206};
-    for (int y = area_.top; y < area_.bottom; ++y) {
-      for (int x = area_.left; x < area_.right; ++x) caption_.push_back(frame.at(x, y));
-    }
-  }
-
-  bool Shown() {
-    const Point o = scene_.tableOrigin();
-    Bitmap shot;
-    if (!scene_.desktop().CaptureScreen(o.x + area_.left, o.y + area_.top, o.x + area_.right - 1,
-                                        o.y + area_.bottom - 1, shot)) {
-      return false;
-    }
-    return shot.pixels == caption_;
-  }
-
- private:
-  Scene& scene_;
-  WindowRect area_;
-  std::vector<uint32_t> caption_;
-};
-
 int Performance(const Options& o) {
   Run run(o);
   if (!run.Start()) return 1;
@@ -255,7 +224,6 @@ int Performance(const Options& o) {
   // Auto-play: new hands on screen, the first click after each, hands over time.
   ClickWatch clicks;
   if (!clicks.listening()) return run.Fail("no input extension to hear clicks"), 1;
-  HoldPhaseProbe holdPhase(scene);
   std::vector<double> firstClickMillis;
   std::vector<Clock::time_point> handSeen;
   bool holding = false, awaitingClick = false;
@@ -268,7 +236,7 @@ int Performance(const Options& o) {
   clicks.Presses();  // our own click on AutoPlay
   const auto limit = Clock::now() + std::chrono::seconds(30 + 10 * o.hands);
   while (logged < static_cast<size_t>(o.hands) && Clock::now() < limit) {
-    const bool shown = holdPhase.Shown();
+    const bool shown = scene.ShowsDrawButton();
     const auto now = Clock::now();
     if (shown && !holding) dealtAt = now, awaitingClick = true;
     holding = shown;

@@ -3,6 +3,8 @@
 // look, the signature, the cards, the bet and the tokens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/game_inputs.h"
@@ -241,6 +243,82 @@ TEST(GameScreenPractice, AWindowOverTheGameSpotHidesTheGame) {
 
   scene.desktop.Close(coverId);
   EXPECT_EQ(scene.Locate(), kBettingSignature);
+}
+
+// What a browser shows of a page at another zoom: every page pixel scaled
+// from the page's top-left corner, nearest pixel, as the table's canvas asks;
+// a page made smaller leaves its background colour beyond it.
+void ZoomPage(FakeWindow& window, double zoom) {
+  const Bitmap page = window.content;
+  for (int32_t y = 0; y < page.height; ++y) {
+    for (int32_t x = 0; x < page.width; ++x) {
+      const auto px = static_cast<int32_t>(x / zoom), py = static_cast<int32_t>(y / zoom);
+      window.content.at(x, y) = px < page.width && py < page.height ? page.at(px, py) : page.at(0, 0);
+    }
+  }
+}
+
+bool CtrlZeroSent(const FakeDesktop& desktop) {
+  const auto& events = desktop.Events();
+  return std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+    return e.type == InputEvent::Type::KeyDown && e.key == Key::Digit0;
+  });
+}
+
+// At another page zoom the anchor art may still be found, the rest of the game
+// not where the reader looks: nothing is read until the zoom is reset, which
+// comes three seconds after the game was lost, to the browser brought forward.
+class ZoomedPage : public testing::TestWithParam<double> {};
+
+TEST_P(ZoomedPage, IsNeverReadAndGetsItsZoomReset) {
+  Scene scene;
+  scene.game().DealOrDraw();
+  scene.Redraw();
+  ASSERT_EQ(scene.Locate(), kHoldSignature);
+  scene.Read();  // locks the window
+  FakeWindow editor;
+  editor.className = "Gedit";
+  editor.title = "notes";
+  editor.rect = {1000, 900, 1200, 1000};
+  const WindowId other = scene.desktop.AddWindow(editor);
+  scene.desktop.SetForeground(other);
+
+  ZoomPage(scene.desktop.Window(scene.page.window()), GetParam());
+  int cycles = 0;
+  for (; cycles < 20 && !CtrlZeroSent(scene.desktop); ++cycles) {
+    EXPECT_EQ(scene.Read(), kNothing) << "cycle " << cycles;
+    EXPECT_FALSE(scene.screen.IsReady()) << "cycle " << cycles;
+    EXPECT_FALSE(scene.screen.IsGameForeground()) << "cycle " << cycles;
+    scene.clock.Advance(500);
+  }
+  // Lost at the first cycle, due six cycles later, sent once in front.
+  EXPECT_GE(cycles, 7);
+  EXPECT_LE(cycles, 9);
+  ASSERT_TRUE(CtrlZeroSent(scene.desktop));
+  EXPECT_EQ(scene.desktop.Foreground(), other) << "the focus was not given back";
+
+  scene.Redraw();  // the browser shows the page at 100% again
+  EXPECT_EQ(scene.Locate(), kHoldSignature);
+  ExpectHandShown(scene.game().state());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedPage, testing::Values(0.9, 1.1, 1.25, 1.5),
+                         [](const auto& info) { return "percent" + std::to_string(std::lround(info.param * 100)); });
+
+TEST(GameScreenPractice, AFrameWithoutTheDealOrDrawCaptionIsNotRead) {
+  Scene scene;
+  ASSERT_EQ(scene.Locate(), kBettingSignature);
+  // A page half drawn: the anchor art is there, the buttons are not yet.
+  const Point anchor = scene.page.AnchorInWindow();
+  Bitmap& pixels = scene.desktop.Window(scene.page.window()).content;
+  for (int32_t y = anchor.y + 185; y <= anchor.y + 210; ++y)
+    for (int32_t x = anchor.x - 380; x <= anchor.x - 20; ++x) pixels.at(x, y) = Rgb(0, 0, 0);
+  EXPECT_EQ(scene.Read(), kNothing);
+  EXPECT_FALSE(scene.screen.IsReady());
+  EXPECT_FALSE(scene.screen.LocateGameArea());
+  EXPECT_EQ(scene.screen.searchPhase(), 7) << "the spot of the anchor is searched first";
+  scene.Redraw();
+  EXPECT_EQ(scene.Read(), kBettingSignature);
 }
 
 TEST(GameScreenPractice, ControlSnapshotsKeepTheirFirstLook) {

@@ -37,6 +37,11 @@ bool FakeGameReader::LocateGameArea() {
 
 std::string FakeGameReader::ReadSignature() {
   log.push_back("ReadSignature");
+  // A reading locates the game first, as the real one does.
+  if (!locates) {
+    ready = false;
+    return Signature();
+  }
   return signature;
 }
 

@@ -17,6 +17,7 @@ std::string Signature(std::initializer_list<size_t> marked = {});
 class FakeGameReader : public GameReader {
  public:
   std::string unavailableReason;  // empty: the screen can be read
+  std::string unseenWindowsHint;  // empty: every window can be seen
   bool hasWindow = true;
   bool ready = true;
   bool locates = true;
@@ -24,6 +25,7 @@ class FakeGameReader : public GameReader {
   bool foreground = true;
   bool zoomResetPending = false;
   bool anchorInLeftThird = false;
+  bool cardFacesShown = true;
   int32_t tokens = 0;
   bool primaryDown = false;
   Point cursor{600, 400};
@@ -35,6 +37,7 @@ class FakeGameReader : public GameReader {
   std::vector<std::string> Plays() const;  // the PlayActions entries only
 
   std::string ScreenUnavailableReason() override { return unavailableReason; }
+  std::string UnseenWindowsHint() override { return unseenWindowsHint; }
   bool HasWindow() override { return hasWindow; }
   bool IsReady() override { return ready; }
   bool LocateGameArea() override;
@@ -43,6 +46,7 @@ class FakeGameReader : public GameReader {
   void BringGameToFront() override;
   bool ZoomResetPending() override { return zoomResetPending; }
   bool AnchorInLeftThird() override { return anchorInLeftThird; }
+  bool CardFacesShown() override { return cardFacesShown; }
   int32_t ReadTokens() override { return tokens; }
   void PlayActions(const ActionList& actions, const PlayState& play) override;
   bool IsPrimaryButtonDown() override { return primaryDown; }

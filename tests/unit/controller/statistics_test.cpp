@@ -121,6 +121,32 @@ TEST_F(StatisticsTest, EachReturnToBettingPhaseCountsOnce) {
   EXPECT_EQ(Totals(), (std::vector<std::string>{"Games: 2", "Best: 25", "Tokens: 15"}));
 }
 
+// The page loaded afresh while a hand was in progress, whether or not the
+// hand was seen: card backs in the betting phase, the page's own count.
+class PageReloadTest : public StatisticsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PageReloadTest, TheAbandonedHandIsNotCountedAndThePageCountIsTheBaseline) {
+  const bool handSeen = GetParam();
+  game.tokens = 100;
+  Update(kBetting);
+  PlayGame(120);
+  if (handSeen) Update(kHand);
+  game.cardFacesShown = false;
+  game.tokens = 1000;
+  view.panes.clear();
+  Update(kBetting);
+  EXPECT_TRUE(view.panes.empty());
+  EXPECT_EQ(stats.record().gamesPlayed, 1);
+  EXPECT_EQ(stats.record().lastTokens, 1000);
+  // The next hand played to its end counts from the new page's count.
+  game.cardFacesShown = true;
+  PlayGame(1010);
+  EXPECT_EQ(Totals(), (std::vector<std::string>{"Games: 2", "Best: 25", "Tokens: 30"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HandInProgress, PageReloadTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "seen" : "unseen"; });
+
 TEST_F(StatisticsTest, BaselineIsReadAgainAfterReset) {
   game.tokens = 100;
   Update(kBetting);

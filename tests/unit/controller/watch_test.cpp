@@ -43,10 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         WatchCase{"searchingDuringZoomReset", true, false, false, true, false, false, "searching for game area",
                   false, false},
         WatchCase{"locatedNow", true, false, true, false, false, false, "Monitoring game...", true, false},
-        WatchCase{"ready", true, true, false, false, false, false, "Monitoring game...", true, false},
-        WatchCase{"thinking", true, true, false, false, true, false, "Thinking...", true, false},
-        WatchCase{"playing", true, true, false, false, false, true, "Playing...", false, false},
-        WatchCase{"playingWhileWorkerRuns", true, true, false, false, true, true, "Thinking...", false, false}),
+        WatchCase{"ready", true, true, true, false, false, false, "Monitoring game...", true, false},
+        WatchCase{"lostByTheReading", true, true, false, false, false, false, "Searching for game area", true, false},
+        WatchCase{"lostByTheReadingDuringZoomReset", true, true, false, true, false, false, "searching for game area",
+                  true, false},
+        WatchCase{"thinking", true, true, true, false, true, false, "Thinking...", true, false},
+        WatchCase{"playing", true, true, true, false, false, true, "Playing...", false, false},
+        WatchCase{"playingWhileWorkerRuns", true, true, true, false, true, true, "Thinking...", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerTest, WatchWithAlwaysHintShowsTheAdvice) {
@@ -95,6 +98,15 @@ TEST_F(ControllerTest, WatchSaysWhyTheScreenCannotBeRead) {
   controller.Start();
   host.Advance(500);
   EXPECT_EQ(view.Pane(0), game.unavailableReason);
+}
+
+TEST_F(ControllerTest, WatchSaysWhereAnUnseenGameMayBe) {
+  game.hasWindow = game.ready = game.locates = false;
+  game.unseenWindowsHint = "may be in a native Wayland window";
+  controller.Start();
+  host.Advance(500);
+  EXPECT_EQ(view.Pane(0), "Game Not Found: may be in a native Wayland window");
+  EXPECT_TRUE(controller.state().tokenBaselineReset);
 }
 
 TEST_F(ControllerTest, WatchCountsGamesWhileAutoPlayIsOff) {

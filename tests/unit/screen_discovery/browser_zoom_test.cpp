@@ -71,16 +71,113 @@ TEST_F(BrowserZoom, NonBrowserClearsTheRequestWithoutKeys) {
   EXPECT_TRUE(desktop.Events().empty());
 }
 
-TEST_F(BrowserZoom, BackgroundBrowserWaitsForTheFrontAndCountsFromItsChoice) {
+TEST_F(BrowserZoom, BackgroundBrowserIsBroughtForwardForTheKeysAndGivesTheFocusBack) {
   const WindowId browser = AddWindow("Firefox");
   const WindowId other = AddWindow("Gedit");
   desktop.SetForeground(other);
+  const int requestsBefore = desktop.ForegroundRequests();
 
-  ChooseAndLocateLater(discovery, browser, 10000);
+  // Due while another window has the focus: the browser is activated, and the
+  // keys wait until the next location sees it in front.
+  ChooseAndLocateLater(discovery, browser, 3000);
   EXPECT_TRUE(desktop.Events().empty());
   EXPECT_TRUE(discovery.zoomResetPending());
+  EXPECT_EQ(desktop.Foreground(), browser);
+  EXPECT_EQ(desktop.ForegroundRequests(), requestsBefore + 1);
 
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events(), CtrlZero());
+  EXPECT_FALSE(discovery.zoomResetPending());
+  EXPECT_EQ(desktop.Foreground(), other);
+}
+
+TEST_F(BrowserZoom, ActivationIsAskedForOnceWhileTheManagerIsSlow) {
+  const WindowId browser = AddWindow("Chromium");
+  const WindowId other = AddWindow("Gedit");
+  desktop.SetForeground(other);
+  ChooseAndLocateLater(discovery, browser, 3000);
+  // The window manager has not activated it yet.
+  desktop.SetForeground(other);
+  const int requests = desktop.ForegroundRequests();
+  clock.Advance(500);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.ForegroundRequests(), requests);
+  EXPECT_TRUE(desktop.Events().empty());
+  EXPECT_TRUE(discovery.zoomResetPending());
+}
+
+TEST_F(BrowserZoom, BackgroundNonBrowserIsNeitherActivatedNorSentKeys) {
+  const WindowId editor = AddWindow("Gedit");
+  const WindowId other = AddWindow("Xterm");
+  desktop.SetForeground(other);
+  const int requests = desktop.ForegroundRequests();
+  ChooseAndLocateLater(discovery, editor, 3000);
+  EXPECT_FALSE(discovery.zoomResetPending());
+  EXPECT_EQ(desktop.ForegroundRequests(), requests);
+  EXPECT_TRUE(desktop.Events().empty());
+}
+
+// A game that cannot be read in the chosen window asks for one reset, due
+// three seconds later; a reading in between drops the request.
+struct RequestCase {
+  const char* name;
+  bool readsBeforeDue;  // NoteGameRead between the request and its due time
+  bool keys;
+};
+
+class ZoomResetRequests : public BrowserZoom, public testing::WithParamInterface<RequestCase> {};
+
+TEST_P(ZoomResetRequests, ComeThreeSecondsAfterTheGameWasLost) {
+  const WindowId browser = AddWindow("Chromium");
   desktop.SetForeground(browser);
+  ChooseAndLocateLater(discovery, browser, 3000);  // the reset of the new window
+  discovery.NoteGameRead();
+  desktop.ClearEvents();
+
+  discovery.RequestZoomReset();
+  EXPECT_TRUE(discovery.zoomResetPending());
+  clock.Advance(2999);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_TRUE(desktop.Events().empty());
+  if (GetParam().readsBeforeDue) discovery.NoteGameRead();
+  clock.Advance(1);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events(), GetParam().keys ? CtrlZero() : std::vector<InputEvent>{});
+  EXPECT_FALSE(discovery.zoomResetPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomResetRequests,
+                         testing::Values(RequestCase{"gameStillUnread", false, true},
+                                         RequestCase{"gameReadAgain", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrowserZoom, OneRequestedResetUntilTheGameReadsAgain) {
+  const WindowId browser = AddWindow("Chromium");
+  desktop.SetForeground(browser);
+  ChooseAndLocateLater(discovery, browser, 3000);
+  discovery.NoteGameRead();
+  desktop.ClearEvents();
+
+  for (int round = 0; round < 2; ++round) {
+    discovery.RequestZoomReset();
+    clock.Advance(3000);
+    discovery.ResetBrowserZoom(browser, false);
+  }
+  EXPECT_EQ(desktop.Events(), CtrlZero());
+
+  discovery.NoteGameRead();
+  discovery.RequestZoomReset();
+  clock.Advance(3000);
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Events().size(), 8u);
+}
+
+TEST_F(BrowserZoom, AReadingDoesNotDropTheResetOfANewWindow) {
+  const WindowId browser = AddWindow("Chromium");
+  desktop.SetForeground(browser);
+  discovery.ResetBrowserZoom(browser, true);
+  discovery.NoteGameRead();
+  clock.Advance(3000);
   discovery.ResetBrowserZoom(browser, false);
   EXPECT_EQ(desktop.Events(), CtrlZero());
 }

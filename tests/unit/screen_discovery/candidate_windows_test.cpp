@@ -20,7 +20,7 @@ FakeWindow Browser(int32_t width, int32_t height) {
 struct CandidateCase {
   const char* name;
   FakeWindow window;
-  bool kept;
+  CandidateCheck check;
   friend void PrintTo(const CandidateCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -36,32 +36,36 @@ TEST_P(CandidateRules, DecidesWhetherTheWindowIsExamined) {
   ManualClock clock;
   WindowDiscovery discovery(desktop, clock);
   const WindowId w = desktop.AddWindow(GetParam().window);
-  const std::vector<WindowId> expected = GetParam().kept ? std::vector<WindowId>{w} : std::vector<WindowId>{};
-  EXPECT_EQ(discovery.CollectCandidateWindows(), expected);
+  const bool kept = GetParam().check == CandidateCheck::Candidate;
+  EXPECT_EQ(discovery.CollectCandidateWindows(), kept ? std::vector<WindowId>{w} : std::vector<WindowId>{});
+  EXPECT_EQ(discovery.CheckCandidate(w), GetParam().check);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, CandidateRules,
     testing::Values(
-        CandidateCase{"SmallestKeptSize", Browser(451, 401), true},
-        CandidateCase{"ExactlyWidth450", Browser(450, 401), false},
-        CandidateCase{"ExactlyHeight400", Browser(451, 400), false},
-        CandidateCase{"Minimised", With(Browser(800, 600), [](FakeWindow& w) { w.minimized = true; }), false},
-        CandidateCase{"Hidden", With(Browser(800, 600), [](FakeWindow& w) { w.visible = false; }), false},
-        CandidateCase{"Untitled", With(Browser(800, 600), [](FakeWindow& w) { w.title.clear(); }), false},
+        CandidateCase{"SmallestKeptSize", Browser(451, 401), CandidateCheck::Candidate},
+        CandidateCase{"ExactlyWidth450", Browser(450, 401), CandidateCheck::TooSmall},
+        CandidateCase{"ExactlyHeight400", Browser(451, 400), CandidateCheck::TooSmall},
+        CandidateCase{"Minimised", With(Browser(800, 600), [](FakeWindow& w) { w.minimized = true; }), CandidateCheck::Minimized},
+        CandidateCase{"Hidden", With(Browser(800, 600), [](FakeWindow& w) { w.visible = false; }), CandidateCheck::Hidden},
+        CandidateCase{"Untitled", With(Browser(800, 600), [](FakeWindow& w) { w.title.clear(); }), CandidateCheck::Untitled},
         CandidateCase{"ClassContainsButton",
-                      With(Browser(800, 600), [](FakeWindow& w) { w.className = "MyToolButtonBar"; }), false},
+                      With(Browser(800, 600), [](FakeWindow& w) { w.className = "MyToolButtonBar"; }),
+                      CandidateCheck::SkippedClass},
         CandidateCase{"ClassTestIsCaseSensitive",
-                      With(Browser(800, 600), [](FakeWindow& w) { w.className = "mybuttonbar"; }), true},
+                      With(Browser(800, 600), [](FakeWindow& w) { w.className = "mybuttonbar"; }),
+                      CandidateCheck::Candidate},
         CandidateCase{"TitleMentionsMicrosoftStore",
-                      With(Browser(800, 600), [](FakeWindow& w) { w.title = "Apps - Microsoft Store"; }), false},
+                      With(Browser(800, 600), [](FakeWindow& w) { w.title = "Apps - Microsoft Store"; }),
+                      CandidateCheck::SkippedTitle},
         CandidateCase{"SpecialWindowType",
-                      With(Browser(800, 600), [](FakeWindow& w) { w.special = true; }), false},
+                      With(Browser(800, 600), [](FakeWindow& w) { w.special = true; }), CandidateCheck::SpecialWindow},
         // The class name is read into a 100-character buffer: a skipped text
         // beyond it is not seen.
         CandidateCase{"SkippedTextBeyondClassBuffer",
                       With(Browser(800, 600), [](FakeWindow& w) { w.className = std::string(99, 'x') + "Button"; }),
-                      true}),
+                      CandidateCheck::Candidate}),
     [](const testing::TestParamInfo<CandidateCase>& info) { return std::string(info.param.name); });
 
 TEST(CandidateWindows, EverySkippedClassTextIsSkippedInsideALongerName) {
