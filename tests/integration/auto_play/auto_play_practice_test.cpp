@@ -12,6 +12,7 @@
 #include "app/play_controller.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
+#include "engine/hand_text.h"
 #include "engine/hold_analyzer.h"
 #include "engine/hold_chain.h"
 #include "engine/pay_table.h"
@@ -30,7 +31,65 @@
 namespace karvelo {
 namespace {
 
-constexpr size_t kHands = 50;
+// The first fifty deals of the table's seed and what the hold rules keep of
+// each, checked by hand against the hold rules.
+struct ExpectedHand {
+  const char* dealt;
+  const char* held;  // in hand order, "" for none
+};
+constexpr ExpectedHand kExpectedHands[] = {
+    {"Qh 5d 7c 2c 7h", "7c 7h"},
+    {"Jh Tc Jd 9s 9d", "Jh Jd 9s 9d"},
+    {"Js 8d 5s 7c 9s", "Js"},
+    {"7c 5h 4c Qs Ts", "Qs"},
+    {"9s 9d 4s 6c 7d", "9s 9d"},
+    {"4h 5d 5s Td 9h", "5d 5s"},
+    {"9d Ts 8c 7h 4s", "9d Ts 8c 7h"},
+    {"5h 2h Ac 3d 7d", "Ac"},
+    {"Kd 5c 2s 9d 3h", "Kd"},
+    {"Th Jc 3c 3h Qs", "3c 3h"},
+    {"3c 6d 4h 5s 6s", "6d 6s"},
+    {"Js 2s 9c Kc 3h", "Js Kc"},
+    {"Jd Kd Jh 9s 8c", "Jd Jh"},
+    {"9c 2c Ts 3d 6s", ""},
+    {"Th Qh 6c 5d Ad", "Qh Ad"},
+    {"Ts 6d 4d 2c 6h", "6d 6h"},
+    {"9h 3s 7s Th Ah", "Ah"},
+    {"6h 8c Ad Jh 4h", "Ad Jh"},
+    {"8h 3c 5h 6c 9c", ""},
+    {"4h 7s Jc 5s 4d", "4h 4d"},
+    {"Qh 2s 2c 3d 2h", "2s 2c 2h"},
+    {"3h Kh 9s 9c Kc", "Kh 9s 9c Kc"},
+    {"3s 3c Ks 3d Qd", "3s 3c 3d"},
+    {"3d 4d Jc Th 7d", "Jc"},
+    {"4h Kd 3s Ac Kc", "Kd Kc"},
+    {"Ad 4c Jc Ah 6d", "Ad Ah"},
+    {"Th 4d 2c 2h 7s", "2c 2h"},
+    {"4h 9c Jh Js 8d", "Jh Js"},
+    {"6h 3s 7d 4h Th", ""},
+    {"5s Jh 7s 3c As", "Jh As"},
+    {"8h Kh 5s Qh Qd", "Qh Qd"},
+    {"9s As 4d Qh Ts", "As Qh"},
+    {"7s Qc 2d Kc 7h", "7s 7h"},
+    {"Qh Ks Jd Tc 9d", "Qh Ks Jd Tc 9d"},
+    {"5h 5s 3d 9s Td", "5h 5s"},
+    {"8h Kc 6c 5c 4s", "Kc"},
+    {"6c 3c 4h 5h 4c", "4h 4c"},
+    {"Qd Ks Qs 9h Jd", "Qd Qs"},
+    {"2s 6h 8c Ac 8s", "8c 8s"},
+    {"Ts 3h 9d 7h 7d", "7h 7d"},
+    {"Jd 4c Th Ks 2h", "Jd Ks"},
+    {"7h 4h 5c 5d Kd", "5c 5d"},
+    {"4d Qd 8c Th Jh", "Qd Jh"},
+    {"9h Qd 8c Qh 9d", "9h Qd Qh 9d"},
+    {"Ac 2d Ks 5c 9h", "Ac Ks"},
+    {"Kd 6c Ad 9c 5c", "Kd Ad"},
+    {"6c 9d 4h 7h Th", ""},
+    {"8c As 4d 6s 6d", "6s 6d"},
+    {"2s Jc Ad Qc 4d", "Jc Ad Qc"},
+    {"7c 8h Ac Qs Th", "Ac Qs"},
+};
+constexpr size_t kHands = std::size(kExpectedHands);
 // Plenty for 50 hands at one step every 1204 ms.
 constexpr uint64_t kVirtualLimitMs = 30 * 60 * 1000;
 
@@ -38,7 +97,13 @@ constexpr uint64_t kVirtualLimitMs = 30 * 60 * 1000;
 // the order clubs, spades, hearts, diamonds) as the engine's card.
 card EngineCard(int practiceCard) { return card(practiceCard % 13 + 2, practiceCard / 13 + 1); }
 
-// The positions the rule strategy holds for a dealt hand (what karvelo-advise says).
+std::string CardsText(const practice::Cards& cards, const std::vector<int>& positions) {
+  std::string text;
+  for (const int i : positions) text += (text.empty() ? "" : " ") + CardText(EngineCard(cards[i]));
+  return text;
+}
+
+// The positions the rule strategy holds for a dealt hand.
 std::vector<int> AdvisedHolds(const practice::Cards& dealt) {
   Hand hand;
   for (int c : dealt) hand.push_back(EngineCard(c));
@@ -100,7 +165,7 @@ class AutoPlayPractice : public ::testing::Test {
   PlayController controller{host, clock, reader, decisions, view, config};
 };
 
-TEST_F(AutoPlayPractice, PlaysFiftyWholeHandsWithTheAdvisedHoldsAndCountsThem) {
+TEST_F(AutoPlayPractice, PlaysFiftyWholeHandsWithTheRulesHoldsAndCountsThem) {
   controller.ShowInitialStatistics();
   controller.Start();
   RunUntil([&] { return screen.IsReady(); });
@@ -118,9 +183,13 @@ TEST_F(AutoPlayPractice, PlaysFiftyWholeHandsWithTheAdvisedHoldsAndCountsThem) {
   host.Advance(1000);
 
   int bestWin = 0;
-  for (const practice::HandRecord& hand : game().log()) {
+  for (size_t i = 0; i < game().log().size(); ++i) {
+    const practice::HandRecord& hand = game().log()[i];
     SCOPED_TRACE("hand " + std::to_string(hand.hand));
-    EXPECT_EQ(hand.held, AdvisedHolds(hand.dealt));
+    if (i < kHands) {
+      EXPECT_EQ(CardsText(hand.dealt, {0, 1, 2, 3, 4}), kExpectedHands[i].dealt);
+      EXPECT_EQ(CardsText(hand.dealt, hand.held), kExpectedHands[i].held);
+    }
     EXPECT_EQ(hand.bet, 5);  // BetMax is on by default
     bestWin = std::max(bestWin, hand.win);
   }
