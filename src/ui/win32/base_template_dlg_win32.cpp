@@ -106,7 +106,11 @@ void CBaseTemplateDlg::ApplyHighDpiRule(int dpiX, int dpiY) {
   const auto layout = HighDpiRule(dpiX, dpiY, SkinSize());
   if (!layout) return;
   MoveControl(ID_DISPLAY, layout->displayPanel);
-  ResizeWindow(layout->windowSize);
+  // The rule's outer size makes room for a caption, borders and menu bar
+  // grown with the DPI, so that the skin fills the client area; how much they
+  // grow differs between versions of the system, so the client area takes the
+  // skin's size and the frame is what the system draws around it.
+  SetClientSize(SkinSize());
 }
 
 void CBaseTemplateDlg::SetMainMenu(HMENU menu) {

@@ -54,8 +54,8 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   // to the foreground when set. Position and size are kept.
   void ApplyAlwaysOnTop();
 
-  // Above 96 pixels per inch (the mean of the two values) the window takes its
-  // size from the skin and the display panel a larger rectangle. The
+  // Above 96 pixels per inch (the mean of the two values) the display panel
+  // takes a larger rectangle and the client area the skin's size. The
   // initialisation applies it with the window's own DPI (GetDpiForWindow).
   void ApplyHighDpiRule(int dpiX, int dpiY);
 

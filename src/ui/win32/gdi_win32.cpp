@@ -92,11 +92,20 @@ void DrawSkinArea(HDC dc, const GdiBitmap& skin, Point from, Size size) {
   DeleteDC(source);
 }
 
+namespace {
+
+// A function of user32 that older systems lack; null there.
+template <typename Function>
+Function User32Function(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+}  // namespace
+
 int WindowDpi(HWND window) {
   // Windows 10 1607 and later; older systems report the screen's resolution.
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  static const auto getDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
   if (getDpiForWindow != nullptr && window != nullptr) {
     if (const UINT dpi = getDpiForWindow(window); dpi != 0) return static_cast<int>(dpi);
   }
@@ -104,6 +113,21 @@ int WindowDpi(HWND window) {
   const int dpi = (GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY)) / 2;
   ReleaseDC(nullptr, screen);
   return dpi;
+}
+
+Size OuterSizeFor(HWND window, Size client) {
+  RECT r{0, 0, client.width, client.height};
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+  const BOOL menu = GetMenu(window) != nullptr;
+  // A per-monitor aware window's frame follows its monitor's DPI (Windows 10
+  // 1607 and later); before, every frame has the system's metrics.
+  using AdjustForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = User32Function<AdjustForDpiFn>("AdjustWindowRectExForDpi");
+  if (adjustForDpi == nullptr || !adjustForDpi(&r, style, menu, exStyle, static_cast<UINT>(WindowDpi(window)))) {
+    AdjustWindowRectEx(&r, style, menu, exStyle);
+  }
+  return {r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace karvelo

@@ -45,4 +45,8 @@ void DrawSkinArea(HDC dc, const GdiBitmap& skin, Point from, Size size);
 // the screen's logical resolution).
 int WindowDpi(HWND window);
 
+// The outer size of `window` (its style and menu bar) around a client area,
+// with the frame the system draws at the window's DPI.
+Size OuterSizeFor(HWND window, Size client);
+
 }  // namespace karvelo

@@ -19,15 +19,6 @@ std::unique_ptr<CBitmapBtn> MakeButton(HWND parent, int id, const char* label) {
 
 RECT ToRect(const WindowRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// Outer size of a window with this style (and menu bar) around a client area.
-Size OuterSizeFor(HWND window, Size client) {
-  RECT r{0, 0, client.width, client.height};
-  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  AdjustWindowRectEx(&r, style, GetMenu(window) != nullptr, exStyle);
-  return {r.right - r.left, r.bottom - r.top};
-}
-
 }  // namespace
 
 CSkinDialog::CSkinDialog(const std::string& title, Size clientSize, int skinPicture)

@@ -317,22 +317,16 @@ class WindowStartWin32Test : public MainWindowWin32Test {
   void SetUp() override {}
 };
 
-TEST_F(WindowStartWin32Test, HighResolutionSizesTheWindowFromTheSkin) {
+TEST_F(WindowStartWin32Test, HighResolutionKeepsTheSkinAsTheClientAreaAndEnlargesTheDisplay) {
   struct Case {
     int dpi;
-    Size outer;  // 0 x 0: the template's size stays
+    WindowRect display;
   };
-  for (const Case& c : {Case{96, {}}, Case{120, {233, 387}}, Case{144, {233, 396}}, Case{145, {233, 455}}}) {
+  for (const Case& c : {Case{96, {8, 11, 8 + 212, 11 + 177}}, Case{120, {8, 11, 8 + 220, 11 + 180}},
+                        Case{144, {8, 11, 8 + 220, 11 + 180}}, Case{145, {8, 11, 8 + 220, 11 + 180}}}) {
     OpenWindow(nullptr, [&] { window_->ApplyHighDpiRule(c.dpi, c.dpi); });
-    const WindowRect display = ControlRect(ID_DISPLAY);
-    const WindowRect frame = ScreenRect(window_->handle());
-    if (c.outer == Size{}) {
-      EXPECT_EQ(window_->ClientSize(), (Size{227, 328})) << c.dpi;
-      EXPECT_EQ(display, (WindowRect{8, 11, 8 + 212, 11 + 177})) << c.dpi;
-    } else {
-      EXPECT_EQ((Size{frame.width(), frame.height()}), c.outer) << c.dpi;
-      EXPECT_EQ(display, (WindowRect{8, 11, 8 + 220, 11 + 180})) << c.dpi;
-    }
+    EXPECT_EQ(window_->ClientSize(), (Size{227, 328})) << c.dpi;
+    EXPECT_EQ(ControlRect(ID_DISPLAY), c.display) << c.dpi;
     window_->Close();
     window_.reset();
     Pump(milliseconds(100));
