@@ -92,6 +92,17 @@ LRESULT CSkinDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       if (HIWORD(lParam) > 0) MeasureClient();
       return 0;
+    case WM_DPICHANGED: {
+      // On a monitor of another DPI the skin keeps its pixels: the client area
+      // keeps its size and the frame takes the new monitor's, at the place the
+      // system suggests.
+      const Size client = ClientSize();
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      const Size outer = OuterSizeFor(handle(), client);
+      SetWindowPos(handle(), nullptr, suggested->left, suggested->top, outer.width, outer.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     default: return DefaultHandling(message, wParam, lParam);
   }
 }
