@@ -215,6 +215,8 @@ TEST_F(BrowserAutoPlay, HintsPlaysOneStepStopsWhenHeldAndOutlivesTheBrowser) {
 // (tests/support/with-xwayland).
 TEST_F(BrowserAutoPlay, PlaysUnderXWayland) {
   if (!X11Desktop().CapturesFromWindows()) GTEST_SKIP() << "not an XWayland display";
+  // A browser run as a native Wayland client would be out of X11's sight.
+  EXPECT_EQ(X11Desktop().UnseenWindowsHint(), "may be in a native Wayland window");
   ASSERT_NO_FATAL_FAILURE(StartScene("xwayland", 424242, SceneIni(1, true, 0, false)));
   assistant().ClickButton(ID_AUTOPLAY);
   ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
