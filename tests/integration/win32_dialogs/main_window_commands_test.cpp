@@ -1,0 +1,155 @@
+// The menus and the tray icon on the real Win32 main window under Wine: what
+// a user meets when the window hides in the notification area. Options
+// closed with OK leaves it hidden there; Exit from the tray menu while the
+// options dialog is open closes the dialog as cancelled and ends the window.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/main_window_parts.h"
+#include "app/menu_commands.h"
+#include "dialog_driver.h"
+#include "platform/fake/recording_shell.h"
+#include "platform/posix/process_random.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_desktop.h"
+#include "settings/options_layout.h"
+#include "settings/paths.h"
+#include "settings/settings_location.h"
+#include "support/main_window_fakes.h"
+#include "ui/win32/base_template_dlg_win32.h"
+#include "ui/win32/main_window_commands_win32.h"
+
+namespace karvelo {
+namespace {
+
+using test::ClickAt;
+using test::PressKey;
+using test::PumpUntil;
+
+// The window reads and writes the settings file beside this test program:
+// each case starts it afresh, with MinimizeToTray on, and removes it.
+std::filesystem::path SettingsFile() { return std::filesystem::path(GetModuleDirectory()) / kSettingsFileName; }
+
+class TrayCommands : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(SettingsFile()) << "[GENERAL]\nMinimizeToTray:=1\n";
+    window_ = std::make_unique<CBaseTemplateDlg>(MainWindowParts{.desktop = desktop_,
+                                                                 .clock = clock_,
+                                                                 .random = random_,
+                                                                 .game = game_,
+                                                                 .engine = game_,
+                                                                 .settings = settings_});
+    ASSERT_NE(window_->handle(), nullptr);
+    main_ = window_->handle();
+    commands_ = std::make_unique<MainWindowCommands>(*window_, settings_, CommandServices{.shell = shell_});
+    commands_->Install();
+    window_->OnInitDialog();
+    window_->Show();
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+  }
+
+  void TearDown() override {
+    if (IsWindow(main_)) window_->Close();
+    PumpUntil([&] { return !IsWindow(main_); });
+    std::error_code ignored;
+    std::filesystem::remove(SettingsFile(), ignored);
+  }
+
+  // Minimised with MinimizeToTray set: hidden, the icon shown.
+  void HideToTray() {
+    ShowWindow(main_, SW_MINIMIZE);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(main_); })) << "the window did not hide";
+  }
+
+  // Right click on the tray icon, then the keys that choose an item.
+  static void ChooseFromTrayMenu(HWND icon, std::initializer_list<WORD> keys) {
+    ClickAt(test::CentreOf(icon), true);
+    if (test::WaitForWindow(nullptr, L"#32768") == nullptr) ADD_FAILURE() << "no tray menu";
+    for (WORD key : keys) PressKey(key);
+  }
+
+  Win32Desktop desktop_;
+  Win32Clock clock_;
+  ProcessRandom random_;
+  test::GameInReach game_;
+  Settings settings_;
+  RecordingShell shell_;
+  std::unique_ptr<CBaseTemplateDlg> window_;
+  std::unique_ptr<MainWindowCommands> commands_;
+  HWND main_ = nullptr;
+};
+
+TEST_F(TrayCommands, OptionsClosedWithOkLeaveTheWindowHiddenInTheTray) {
+  ASSERT_NO_FATAL_FAILURE(HideToTray());
+  std::atomic<bool> done{false};
+  HWND icon = nullptr;
+  test::Driver driver([&] {
+    icon = test::FindTrayIconWindow();
+    if (icon != nullptr) {
+      ChooseFromTrayMenu(icon, {VK_DOWN, VK_DOWN, VK_RETURN});  // Restore, Options
+      const HWND dialog = test::WaitForWindow(L"Program options");
+      if (dialog == nullptr) {
+        ADD_FAILURE() << "Options from the tray menu opened no dialog";
+      } else {
+        ClickAt(test::ControlCentre(dialog, IDOK));
+        test::WaitUntil([&] { return !IsWindow(dialog); });
+      }
+    }
+    done = true;
+  });
+  PumpUntil([&] { return done.load(); });
+  ASSERT_NE(icon, nullptr) << "no tray icon";
+
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  PumpUntil([&] { return std::chrono::steady_clock::now() >= settled; });  // whatever follows the dialog's end
+  EXPECT_FALSE(IsWindowVisible(main_)) << "the window came out of the tray";
+  EXPECT_TRUE(IsWindow(icon) && IsWindowVisible(icon)) << "the tray icon went";
+}
+
+TEST_F(TrayCommands, ExitFromTheTrayMenuWhileOptionsAreOpenClosesBoth) {
+  ASSERT_NO_FATAL_FAILURE(HideToTray());
+  std::atomic<bool> done{false};
+  HWND dialog = nullptr;
+  HWND icon = nullptr;
+  test::Driver driver([&] {
+    icon = test::FindTrayIconWindow();
+    if (icon != nullptr) {
+      ChooseFromTrayMenu(icon, {VK_DOWN, VK_DOWN, VK_RETURN});  // Options
+      dialog = test::WaitForWindow(L"Program options");
+      if (dialog != nullptr) ChooseFromTrayMenu(icon, {VK_UP, VK_RETURN});  // Exit
+    }
+    done = true;
+  });
+  PumpUntil([&] { return done.load() && !IsWindow(main_); });
+
+  ASSERT_NE(dialog, nullptr) << "Options from the tray menu opened no dialog";
+  EXPECT_FALSE(IsWindow(dialog)) << "the options dialog is still open";
+  EXPECT_FALSE(IsWindow(main_)) << "Exit did not close the main window";
+  EXPECT_FALSE(IsWindow(icon) && IsWindowVisible(icon)) << "the tray icon stayed";
+}
+
+TEST_F(TrayCommands, ADoubleClickOnTheIconRestoresTheWindowAndRemovesTheIcon) {
+  ASSERT_NO_FATAL_FAILURE(HideToTray());
+  std::atomic<bool> done{false};
+  HWND icon = nullptr;
+  test::Driver driver([&] {
+    icon = test::FindTrayIconWindow();
+    if (icon != nullptr) test::DoubleClickAt(test::CentreOf(icon));
+    done = true;
+  });
+  PumpUntil([&] { return done.load() && IsWindowVisible(main_); });
+
+  ASSERT_NE(icon, nullptr) << "no tray icon";
+  EXPECT_TRUE(IsWindowVisible(main_));
+  EXPECT_FALSE(IsIconic(main_)) << "shown, but still minimised";
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(icon) || !IsWindowVisible(icon); })) << "the icon stayed";
+}
+
+}  // namespace
+}  // namespace karvelo
