@@ -36,6 +36,21 @@ class BrowserZoom : public testing::Test {
     clock.Advance(laterMs);
     d.ResetBrowserZoom(w, false);
   }
+  // A browser in front, chosen, its first reset sent and its game read.
+  WindowId BrowserReadAfterItsReset() {
+    const WindowId browser = AddWindow("Chromium");
+    desktop.SetForeground(browser);
+    ChooseAndLocateLater(discovery, browser, 3000);
+    discovery.NoteGameRead();
+    desktop.ClearEvents();
+    return browser;
+  }
+  // The game is lost, and a location runs when its reset is due.
+  void LoseTheGameUntilDue(WindowId w) {
+    discovery.RequestZoomReset();
+    clock.Advance(3000);
+    discovery.ResetBrowserZoom(w, false);
+  }
 
   FakeDesktop desktop;
   ManualClock clock{5000};
@@ -128,11 +143,7 @@ struct RequestCase {
 class ZoomResetRequests : public BrowserZoom, public testing::WithParamInterface<RequestCase> {};
 
 TEST_P(ZoomResetRequests, ComeThreeSecondsAfterTheGameWasLost) {
-  const WindowId browser = AddWindow("Chromium");
-  desktop.SetForeground(browser);
-  ChooseAndLocateLater(discovery, browser, 3000);  // the reset of the new window
-  discovery.NoteGameRead();
-  desktop.ClearEvents();
+  const WindowId browser = BrowserReadAfterItsReset();
 
   discovery.RequestZoomReset();
   EXPECT_TRUE(discovery.zoomResetPending());
@@ -152,23 +163,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZoomResetRequests,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BrowserZoom, OneRequestedResetUntilTheGameReadsAgain) {
-  const WindowId browser = AddWindow("Chromium");
-  desktop.SetForeground(browser);
-  ChooseAndLocateLater(discovery, browser, 3000);
-  discovery.NoteGameRead();
-  desktop.ClearEvents();
-
-  for (int round = 0; round < 2; ++round) {
-    discovery.RequestZoomReset();
-    clock.Advance(3000);
-    discovery.ResetBrowserZoom(browser, false);
-  }
+  const WindowId browser = BrowserReadAfterItsReset();
+  LoseTheGameUntilDue(browser);
+  LoseTheGameUntilDue(browser);
   EXPECT_EQ(desktop.Events(), CtrlZero());
 
   discovery.NoteGameRead();
-  discovery.RequestZoomReset();
-  clock.Advance(3000);
-  discovery.ResetBrowserZoom(browser, false);
+  LoseTheGameUntilDue(browser);
   EXPECT_EQ(desktop.Events().size(), 8u);
 }
 
