@@ -3,22 +3,15 @@
 
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/program_version.h"
+#include "support/project_programs.h"
 #include "support/tool_run.h"
 
 namespace karvelo {
 namespace {
-
-std::vector<std::string> Programs() {
-  std::vector<std::string> programs;
-  std::istringstream list(KARVELO_PROGRAMS);
-  for (std::string program; std::getline(list, program, '|');) programs.push_back(program);
-  return programs;
-}
 
 TEST(ProgramVersion, IsAVersionNumber) {
   EXPECT_TRUE(std::regex_match(std::string(KARVELO_VERSION), std::regex(R"(\d+\.\d+\.\d+)"))) << KARVELO_VERSION;
@@ -26,7 +19,7 @@ TEST(ProgramVersion, IsAVersionNumber) {
 }
 
 TEST(ProgramVersion, EveryProgramPrintsItsNameAndTheProjectVersion) {
-  const std::vector<std::string> programs = Programs();
+  const std::vector<std::string> programs = test::ProjectPrograms();
   ASSERT_GE(programs.size(), 2u);
   for (const std::string& program : programs) {
     const ToolRun run = RunTool(program, "--version");

@@ -11,14 +11,14 @@
 
 #include "screen/png_io.h"
 #include "support/file_text.h"
+#include "support/project_programs.h"
 
 namespace karvelo {
 namespace {
 
 std::vector<std::wstring> Programs() {
   std::vector<std::wstring> programs;
-  std::istringstream list(KARVELO_PROGRAMS);
-  for (std::string program; std::getline(list, program, '|');) programs.push_back(std::filesystem::path(program));
+  for (const std::string& program : test::ProjectPrograms()) programs.push_back(std::filesystem::path(program));
   return programs;
 }
 
