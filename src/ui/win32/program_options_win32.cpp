@@ -2,10 +2,8 @@
 
 #include <commctrl.h>
 
-#include "platform/sound.h"
 #include "platform/win32/win32_text.h"
 #include "settings/options_layout.h"
-#include "settings/paths.h"
 #include "ui/win32/dialog_controls_win32.h"
 #include "ui/win32/file_chooser_win32.h"
 
@@ -70,11 +68,9 @@ void LoadSliderClass() {
 
 CProgramOptions::CProgramOptions(Settings& record, CConfig config, Sound* sound, HICON playIcon, HICON browseIcon)
     : ModalDialog((LoadSliderClass(), OptionsTemplate())),
-      record_(record),
-      config_(std::move(config)),
-      sound_(sound),
       playIcon_(playIcon),
-      browseIcon_(browseIcon) {}
+      browseIcon_(browseIcon),
+      model_(*this, record, std::move(config), sound) {}
 
 void CProgramOptions::OnInitDialog() {
   SetUpSlider(Item(IDC_SPEED), kMinPlaySpeed, kMaxPlaySpeed);
@@ -82,24 +78,21 @@ void CProgramOptions::OnInitDialog() {
   SetButtonIcon(Item(IDC_TEST_SOUND), playIcon_);
   FillDropDownList(Item(IDC_PLAY_TIME), kPlayTimeItems);
   FillDropDownList(Item(IDC_BET), kBetItems);
-  members_ = OpenOptions(record_);
-  Push();
-  ShowSpeed();
-  ApplyEnableRules();
+  model_.OnOpen();
 }
 
 bool CProgramOptions::OnCommand(int id, int notification) {
   switch (id) {
-    case IDC_PLAY_SOUND: OnPlaySoundCheck(); return true;
-    case IDC_ALWAYS_PLAY_AGAIN: OnAlwaysPlayAgainCheck(); return true;
-    case IDC_TEST_SOUND: OnTestSound(); return true;
+    case IDC_PLAY_SOUND: model_.OnPlaySoundCheck(); return true;
+    case IDC_ALWAYS_PLAY_AGAIN: model_.OnAlwaysPlayAgainCheck(); return true;
+    case IDC_TEST_SOUND: model_.OnTestSound(); return true;
     case IDC_BROWSE_SOUND: OnBrowseSound(); return true;
-    case IDC_DEFAULT: OnDefault(); return true;
+    case IDC_DEFAULT: model_.OnDefault(); return true;
     case IDC_PLAY_TIME:
-      if (notification == CBN_SELCHANGE) OnPlayTimeChange();
+      if (notification == CBN_SELCHANGE) model_.OnPlayTimeChange();
       return true;
     case IDOK:
-      SaveSettings();
+      model_.OnOk();
       End(IDOK);
       return true;
     default: return ModalDialog::OnCommand(id, notification);
@@ -108,11 +101,19 @@ bool CProgramOptions::OnCommand(int id, int notification) {
 
 bool CProgramOptions::OnMessage(UINT message, WPARAM, LPARAM lParam, INT_PTR&) {
   if (message != WM_HSCROLL || reinterpret_cast<HWND>(lParam) != Item(IDC_SPEED)) return false;
-  ShowSpeed();
+  model_.OnSpeedMoved();
   return true;
 }
 
-OptionsValues CProgramOptions::ReadControls() const {
+void CProgramOptions::OnBrowseSound() {
+  const auto path = ChooseFileToOpen(handle(), {.title = kChooseSoundTitle,
+                                                .initialName = "*.wav",
+                                                .filter = L"WAV files (*.wav)\0*.wav\0All files\0*.*\0",
+                                                .defaultExtension = L"wav"});
+  if (path) model_.OnSoundChosen(win32::Utf8FromWide(*path));
+}
+
+OptionsValues CProgramOptions::Read() const {
   const auto checked = [this](int id) { return IsDlgButtonChecked(handle(), id) == BST_CHECKED ? 1 : 0; };
   return OptionsValues{.alwaysOnTop = checked(IDC_ALWAYS_ON_TOP),
                        .alwaysHint = checked(IDC_ALWAYS_HINT),
@@ -127,81 +128,32 @@ OptionsValues CProgramOptions::ReadControls() const {
                        .expertHolds = checked(IDC_EXPERT_HOLDS)};
 }
 
-void CProgramOptions::Pull() { members_ = ReadControls(); }
-
-void CProgramOptions::Push() {
+void CProgramOptions::Show(const OptionsValues& values) {
   const auto check = [this](int id, int value) { CheckDlgButton(handle(), id, value != 0 ? BST_CHECKED : BST_UNCHECKED); };
-  check(IDC_ALWAYS_ON_TOP, members_.alwaysOnTop);
-  check(IDC_ALWAYS_HINT, members_.alwaysHint);
-  check(IDC_MINIMIZE_TO_TRAY, members_.minimizeToTray);
-  check(IDC_ALWAYS_PLAY_AGAIN, members_.alwaysPlayAgain);
-  check(IDC_PLAY_SOUND, members_.playSoundOnStart);
-  SetItemText(IDC_SOUND_FILE, members_.soundFile);
-  SelectInDropDownList(Item(IDC_PLAY_TIME), members_.playTime);
-  SelectInDropDownList(Item(IDC_BET), members_.bet);
-  SetSliderPosition(Item(IDC_SPEED), members_.speed);
-  CheckRadioButton(handle(), IDC_BET_PER_LINE, IDC_BET_MAX, members_.betMax ? IDC_BET_MAX : IDC_BET_PER_LINE);
-  check(IDC_EXPERT_HOLDS, members_.expertHolds);
+  check(IDC_ALWAYS_ON_TOP, values.alwaysOnTop);
+  check(IDC_ALWAYS_HINT, values.alwaysHint);
+  check(IDC_MINIMIZE_TO_TRAY, values.minimizeToTray);
+  check(IDC_ALWAYS_PLAY_AGAIN, values.alwaysPlayAgain);
+  check(IDC_PLAY_SOUND, values.playSoundOnStart);
+  SetItemText(IDC_SOUND_FILE, values.soundFile);
+  SelectInDropDownList(Item(IDC_PLAY_TIME), values.playTime);
+  SelectInDropDownList(Item(IDC_BET), values.bet);
+  SetSliderPosition(Item(IDC_SPEED), values.speed);
+  CheckRadioButton(handle(), IDC_BET_PER_LINE, IDC_BET_MAX, values.betMax ? IDC_BET_MAX : IDC_BET_PER_LINE);
+  check(IDC_EXPERT_HOLDS, values.expertHolds);
 }
 
-void CProgramOptions::ShowSpeed() { SetItemText(IDC_SPEED_GROUP, SpeedCaption(SliderPosition(Item(IDC_SPEED)))); }
+void CProgramOptions::ShowSpeedCaption(const std::string& caption) { SetItemText(IDC_SPEED_GROUP, caption); }
 
-void CProgramOptions::ApplyEnableRules() {
-  const BOOL sound = SoundControlsEnabled(members_) ? TRUE : FALSE;
-  for (int id : {IDC_SOUND_FILE, IDC_TEST_SOUND, IDC_BROWSE_SOUND}) EnableWindow(Item(id), sound);
-  EnableWindow(Item(IDC_PLAY_TIME), PlayTimeListEnabled(members_) ? TRUE : FALSE);
+void CProgramOptions::EnableSoundControls(bool enable) {
+  for (int id : {IDC_SOUND_FILE, IDC_TEST_SOUND, IDC_BROWSE_SOUND}) EnableWindow(Item(id), enable ? TRUE : FALSE);
 }
 
-void CProgramOptions::OnPlaySoundCheck() {
-  Pull();
-  ApplyEnableRules();
-}
+void CProgramOptions::EnablePlayTimeList(bool enable) { EnableWindow(Item(IDC_PLAY_TIME), enable ? TRUE : FALSE); }
 
-void CProgramOptions::OnPlayTimeChange() {
-  Pull();
-  karvelo::OnPlayTimeChanged(members_);
-  Push();
-}
-
-void CProgramOptions::OnAlwaysPlayAgainCheck() {
-  const int wasTicked = members_.alwaysPlayAgain;
-  Pull();
-  karvelo::OnAlwaysPlayAgainChanged(members_, wasTicked);
-  Push();
-  ApplyEnableRules();
-}
-
-void CProgramOptions::OnTestSound() {
-  Pull();
-  const std::string path = SoundToTest(members_, GetModuleDirectory());
-  if (sound_ != nullptr && !path.empty()) sound_->PlayAsync(path);
-}
-
-void CProgramOptions::OnBrowseSound() {
-  const auto path = ChooseFileToOpen(handle(), {.title = kChooseSoundTitle,
-                                                .initialName = "*.wav",
-                                                .filter = L"WAV files (*.wav)\0*.wav\0All files\0*.*\0",
-                                                .defaultExtension = L"wav"});
-  if (!path) return;
-  Pull();
-  members_.soundFile = win32::Utf8FromWide(*path);
-  Push();
-}
-
-void CProgramOptions::OnDefault() {
-  members_ = DefaultOptions();
-  Push();
-  ShowSpeed();
-  ApplyEnableRules();
-}
-
-void CProgramOptions::SaveSettings() {
-  Pull();
-  const SaveResult saved = AcceptOptions(members_, record_, config_);
-  if (!saved.ok()) {
-    MessageBoxW(handle(), win32::WideFromUtf8(SaveFailureMessage(saved)).c_str(), win32::WideFromUtf8(kOptionsTitle).c_str(),
-                MB_OK | MB_ICONERROR);
-  }
+void CProgramOptions::ReportSaveFailure(const std::string& message) {
+  MessageBoxW(handle(), win32::WideFromUtf8(message).c_str(), win32::WideFromUtf8(kOptionsTitle).c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 }  // namespace karvelo
