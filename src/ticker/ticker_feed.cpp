@@ -1,6 +1,7 @@
 #include "ticker/ticker_feed.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "ticker/ticker_failures.h"
 #include "ticker/ticker_feed_parser.h"
@@ -9,7 +10,10 @@ namespace karvelo {
 
 std::optional<std::string> FetchFeed(Downloader& downloader, const std::string& feedUrl) {
   DownloadResult download = downloader.Get(feedUrl, kMaxTickerFeedBytes);
-  if (!download.ok) return std::nullopt;
+  if (!download.ok) {
+    std::clog << "karvelo: ticker feed " << feedUrl << " not used: " << download.error << "\n";
+    return std::nullopt;
+  }
   std::string& text = download.body;
   text.resize(std::min(text.find('\0'), text.size()));
   return std::move(text);

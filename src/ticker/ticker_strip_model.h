@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ticker/ticker_metrics.h"
 #include "ticker/ticker_record.h"
 #include "ticker/ticker_scroll.h"
 
@@ -12,7 +13,8 @@ namespace karvelo {
 
 // What the ticker strip shows, driven by its two ticks: the scroll tick
 // (every 150 ms) moves the text, the one-second tick selects the messages
-// afresh. Toolkit-free; the strip window measures and draws.
+// afresh. Toolkit-free; the strip window measures its font once (SetMetrics)
+// and draws what OnScrollTick returns.
 class TickerStripModel {
  public:
   static constexpr unsigned kScrollPeriodMs = 150;
@@ -31,8 +33,17 @@ class TickerStripModel {
   // counts the second. False when nothing is left: the strip closes for good.
   bool OnSecondTick(std::time_t now);
 
-  // The scroll tick: the text to draw, given how many leading characters of
-  // currentText() fit into the strip.
+  // The strip's width and its font's character widths, once the strip window
+  // exists (and again when its size or font changes).
+  void SetMetrics(const TickerMetrics& metrics) { metrics_ = metrics; }
+
+  // The scroll tick: the text to draw at the strip's left edge, only as much
+  // as reaches into the strip. Costs the same for any length of text.
+  std::string OnScrollTick() { return scroll_.Step(currentText_, metrics_); }
+
+  // The scroll tick for a strip that measures the fit itself (how many
+  // leading characters of currentText() fit): the whole drawn text, whose
+  // cost grows with the text.
   std::string OnScrollTick(size_t fit) { return scroll_.Step(currentText_, fit); }
 
  private:
@@ -40,6 +51,7 @@ class TickerStripModel {
   TickerRecords records_;
   std::string currentText_;
   int secondsCount_ = 0;
+  TickerMetrics metrics_;
   TickerScroll scroll_;
 };
 

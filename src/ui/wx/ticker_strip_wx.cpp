@@ -1,7 +1,7 @@
 #include "ui/wx/ticker_strip_wx.h"
 
-#include <algorithm>
 #include <ctime>
+#include <string>
 
 #include <wx/dcclient.h>
 
@@ -48,12 +48,13 @@ TickerStrip* TickerStrip::Open(wxWindow* parent, StatusBarTicker& ticker) {
   strip->SetBackgroundStyle(wxBG_STYLE_PAINT);
   strip->SetBackgroundColour(ColourOf(ticker.backColour()));
   strip->font_ = StripFont(area.GetHeight());
+  strip->model_.SetMetrics(strip->MeasureMetrics());
   strip->Bind(wxEVT_PAINT, &TickerStrip::OnPaint, strip);
   strip->Bind(wxEVT_TIMER, &TickerStrip::OnScrollTimer, strip, kScrollTimer);
   strip->Bind(wxEVT_TIMER, &TickerStrip::OnSelectionTimer, strip, kSelectionTimer);
 
   if (!strip->model_.currentText().empty()) {
-    strip->drawnText_ = strip->model_.OnScrollTick(strip->FittingCharacters());
+    strip->drawnText_ = strip->model_.OnScrollTick();
     strip->Show();
     strip->Raise();
     strip->Update();
@@ -73,18 +74,21 @@ TickerStrip::TickerStrip(StatusBarTicker& ticker, TickerStripModel model)
       scrollTimer_(this, kScrollTimer),
       selectionTimer_(this, kSelectionTimer) {}
 
-size_t TickerStrip::FittingCharacters() {
+// Measured once: a scroll tick then never measures the text, whatever its length.
+TickerMetrics TickerStrip::MeasureMetrics() {
   wxClientDC dc(this);
   dc.SetFont(font_);
-  wxArrayInt extents;  // width of each leading part of the text
-  if (!dc.GetPartialTextExtents(ToWx(model_.currentText()), extents)) return model_.currentText().size();
-  const int width = GetClientSize().GetWidth();
-  return std::count_if(extents.begin(), extents.end(), [width](int extent) { return extent <= width; });
+  TickerMetrics metrics;
+  metrics.stripWidth = GetClientSize().GetWidth();
+  for (int c = 0; c < 256; ++c) {
+    metrics.glyphWidths[c] = dc.GetTextExtent(ToWx(std::string(1, static_cast<char>(c)))).GetWidth();
+  }
+  return metrics;
 }
 
 void TickerStrip::OnScrollTimer(wxTimerEvent&) {
   if (!IsShown()) return;  // a strip that started hidden is never drawn
-  drawnText_ = model_.OnScrollTick(FittingCharacters());
+  drawnText_ = model_.OnScrollTick();
   Refresh();
 }
 

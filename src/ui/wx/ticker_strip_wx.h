@@ -33,7 +33,7 @@ class TickerStrip : public wxWindow {
   void OnScrollTimer(wxTimerEvent&);
   void OnSelectionTimer(wxTimerEvent&);
   void OnPaint(wxPaintEvent&);
-  size_t FittingCharacters();
+  TickerMetrics MeasureMetrics();
   void Close();
 
   StatusBarTicker& ticker_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "ticker/ticker_failures.h"
@@ -27,6 +29,19 @@ TEST(FetchFeed, AsksForTheFeedWithTheSizeLimit) {
   EXPECT_EQ(FetchFeed(downloader, "https://example.test/tickertext/ticker.txt"), kRecord);
   EXPECT_EQ(downloader.url_, "https://example.test/tickertext/ticker.txt");
   EXPECT_EQ(downloader.maxBytes_, kMaxTickerFeedBytes);
+}
+
+TEST(FetchFeed, AFeedOverTheLimitIsRefusedWithTheReasonLogged) {
+  EXPECT_EQ(kMaxTickerFeedBytes, 64u * 1024);
+  CannedDownloader downloader({false, 200, "", "response larger than 65536 bytes"});
+  std::ostringstream log;
+  std::streambuf* const saved = std::clog.rdbuf(log.rdbuf());
+  const TickerFeedLoad load = LoadTickerFeed(downloader, "https://example.test/tickertext/ticker.txt");
+  std::clog.rdbuf(saved);
+  EXPECT_EQ(load.failure, kTickerDownloadFailed);
+  EXPECT_EQ(log.str(),
+            "karvelo: ticker feed https://example.test/tickertext/ticker.txt not used: response larger than 65536 "
+            "bytes\n");
 }
 
 TEST(FetchFeed, ReadsUpToTheFirstZeroByte) {

@@ -55,5 +55,47 @@ TEST(TickerScroll, FittingTextKeepsThePositionForLater) {
   EXPECT_EQ(scroll.Step(kForty, 20), kForty.substr(4));
 }
 
+// Every character `glyph` pixels wide in a strip `width` pixels wide.
+TickerMetrics EvenMetrics(int glyph, int width) {
+  TickerMetrics metrics;
+  metrics.stripWidth = width;
+  metrics.glyphWidths.fill(glyph);
+  return metrics;
+}
+
+TEST(TickerMetrics, CountsTheLeadingCharactersThatFit) {
+  TickerMetrics metrics = EvenMetrics(10, 45);
+  metrics.glyphWidths['i'] = 3;
+  metrics.glyphWidths['W'] = 20;
+  EXPECT_EQ(metrics.FittingCharacters("abcdefgh"), 4u);
+  EXPECT_EQ(metrics.FittingCharacters("iiiiiiiiiiiiiiiiiii"), 15u);
+  EXPECT_EQ(metrics.FittingCharacters("WWa"), 2u);
+  EXPECT_EQ(metrics.FittingCharacters("abcd"), 4u) << "exactly the strip's width fits";
+  EXPECT_EQ(metrics.FittingCharacters(""), 0u);
+}
+
+TEST(TickerScroll, MeasuredStepsDrawWhatReachesIntoTheStripOfTheSameText) {
+  // 20 characters fit into 200 pixels; the drawn text runs a quarter beyond for kerning: 25.
+  const TickerMetrics metrics = EvenMetrics(10, 200);
+  TickerScroll whole, measured;
+  for (size_t step = 0; step < 45; ++step) {
+    EXPECT_EQ(measured.Step(kForty, metrics), whole.Step(kForty, 20).substr(0, 25)) << "step " << step;
+    EXPECT_EQ(measured.position(), whole.position());
+  }
+  EXPECT_EQ(measured.Step("fits", metrics), "fits");
+}
+
+TEST(TickerScroll, AMeasuredStepOfAVeryLongTextDrawsOnlyTheStrip) {
+  const std::string huge(1 << 20, 'x');
+  for (const int glyph : {7, 0}) {  // zero-width characters still end the strip
+    TickerScroll scroll;
+    const TickerMetrics metrics = EvenMetrics(glyph, 140);
+    for (size_t step = 0; step < 3; ++step) {
+      EXPECT_LE(scroll.Step(huge, metrics).size(), 175u) << "glyph " << glyph;
+      EXPECT_EQ(scroll.position(), step + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace karvelo

@@ -51,5 +51,19 @@ TEST(TickerStripModel, SelectionChangesTheScrollingTextInPlace) {
   EXPECT_EQ(model.OnScrollTick(10), "0123456789");
 }
 
+TEST(TickerStripModel, MeasuredOnceScrollsWithoutMeasuringTheText) {
+  TickerStripModel model = ModelOf(Current("9", "0123456789") + Current("1", "abcdefghij"));
+  TickerMetrics metrics;
+  metrics.stripWidth = 80;  // eight characters of 10 pixels, drawn to 100 for kerning
+  metrics.glyphWidths.fill(10);
+  model.SetMetrics(metrics);
+  EXPECT_EQ(model.OnScrollTick(), "0123456789");
+  EXPECT_EQ(model.OnScrollTick(), "123456789 ");
+  EXPECT_TRUE(model.OnSecondTick(kNow));
+  EXPECT_TRUE(model.OnSecondTick(kNow));
+  EXPECT_EQ(model.currentText(), "0123456789");
+  EXPECT_EQ(model.OnScrollTick(), "23456789");
+}
+
 }  // namespace
 }  // namespace karvelo
