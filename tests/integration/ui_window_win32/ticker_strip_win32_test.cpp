@@ -33,7 +33,8 @@ int CountColour(const Bitmap& shot, uint32_t colour) {
 class TickerStripWin32Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    parent_ = CreateWindowExW(0, L"STATIC", L"ticker", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 320, 240, nullptr,
+    // Topmost, so that nothing else on the display covers the strip.
+    parent_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"ticker", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 320, 240, nullptr,
                               nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(parent_, nullptr);
     placeholder_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, kPlaceholder.left, kPlaceholder.top,
