@@ -1,6 +1,5 @@
 #include "app/help_page.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,7 +14,7 @@ bool IsAbsoluteDirectory(const char* path) { return path != nullptr && path[0] =
 
 }  // namespace
 
-std::string HelpPageDirectory(const char* xdgCacheHome, const char* home) {
+std::string XdgHelpPageDirectory(const char* xdgCacheHome, const char* home) {
   std::filesystem::path cache;
   if (IsAbsoluteDirectory(xdgCacheHome)) {
     cache = xdgCacheHome;
@@ -29,7 +28,7 @@ std::string HelpPageDirectory(const char* xdgCacheHome, const char* home) {
 
 std::string WriteHelpPage() {
   const std::string_view page = platform::EmbeddedResource(kHelpResource);
-  const std::string directory = HelpPageDirectory(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+  const std::string directory = HelpPageDirectory();
   if (page.empty() || directory.empty()) return {};
   std::error_code error;
   std::filesystem::create_directories(directory, error);

@@ -2,46 +2,18 @@
 // settings/settings_location.h and settings/paths.h leave to each platform.
 #include <windows.h>
 #include <knownfolders.h>
-#include <objbase.h>
-#include <shlobj.h>
 
 #include <string>
 
 #include "platform/win32/win32_text.h"
+#include "platform/win32/win32_user_folders.h"
 #include "settings/paths.h"
 #include "settings/settings_location.h"
 
 namespace karvelo {
-namespace {
-
-constexpr wchar_t kSettingsFolderName[] = L"Karvelo";
-
-// %APPDATA% as the user's session sets it, else the roaming application data
-// folder the shell knows.
-std::wstring RoamingAppData() {
-  std::wstring value(MAX_PATH, L'\0');
-  DWORD length = GetEnvironmentVariableW(L"APPDATA", value.data(), static_cast<DWORD>(value.size()));
-  if (length >= value.size()) {
-    value.resize(length);
-    length = GetEnvironmentVariableW(L"APPDATA", value.data(), length);
-  }
-  if (length > 0 && length < value.size()) return value.substr(0, length);
-  wchar_t* known = nullptr;
-  std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known))) folder = known;
-  CoTaskMemFree(known);
-  return folder;
-}
-
-}  // namespace
 
 // "%APPDATA%\Karvelo"; empty when the user has no such folder.
-std::string UserSettingsDirectory() {
-  const std::wstring appData = RoamingAppData();
-  if (appData.empty()) return {};
-  const bool separated = appData.back() == L'\\' || appData.back() == L'/';
-  return win32::Utf8FromWide(appData + (separated ? L"" : L"\\") + kSettingsFolderName);
-}
+std::string UserSettingsDirectory() { return win32::UserFolder(L"APPDATA", FOLDERID_RoamingAppData, L"Karvelo"); }
 
 // GetModuleFileNameW cuts long paths to the buffer; the buffer grows until the
 // whole path fits.

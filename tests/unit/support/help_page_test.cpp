@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +13,7 @@
 namespace karvelo {
 namespace {
 
+#ifndef _WIN32
 struct DirectoryCase {
   const char* xdgCacheHome;
   const char* home;
@@ -21,7 +23,7 @@ struct DirectoryCase {
 class HelpDirectory : public testing::TestWithParam<DirectoryCase> {};
 
 TEST_P(HelpDirectory, FollowsTheCacheConvention) {
-  EXPECT_EQ(HelpPageDirectory(GetParam().xdgCacheHome, GetParam().home), GetParam().expected);
+  EXPECT_EQ(XdgHelpPageDirectory(GetParam().xdgCacheHome, GetParam().home), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, HelpDirectory,
@@ -31,16 +33,26 @@ INSTANTIATE_TEST_SUITE_P(Environments, HelpDirectory,
                                          DirectoryCase{"relative", "/h", "/h/.cache/karvelo/help"},
                                          DirectoryCase{nullptr, nullptr, ""},
                                          DirectoryCase{nullptr, "relative", ""}));
+#endif
+
+// Where each system keeps a user's cached files, and the page's place there.
+#ifdef _WIN32
+constexpr const char* kCacheVariable = "LOCALAPPDATA";
+constexpr const char* kPageInCache = "Karvelo/help/index.html";
+#else
+constexpr const char* kCacheVariable = "XDG_CACHE_HOME";
+constexpr const char* kPageInCache = "karvelo/help/index.html";
+#endif
 
 TEST(WriteHelpPage, WritesTheShippedPage) {
   test::TempDir dir;
   std::string path;
   {
-    const test::ScopedEnvironment cache("XDG_CACHE_HOME", dir.File(""));
+    const test::ScopedEnvironment cache(kCacheVariable, dir.File(""));
     path = WriteHelpPage();
   }
 
-  ASSERT_EQ(path, dir.File("karvelo/help/index.html"));
+  ASSERT_EQ(std::filesystem::path(path), std::filesystem::path(dir.File(kPageInCache)));
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, platform::EmbeddedResource("help/index.html"));
