@@ -38,8 +38,9 @@ TickerStrip* TickerStrip::Open(HWND parent, StatusBarTicker& ticker) {
   strip->font_ = CreateFontW(-TickerStripModel::FontPixels(area.height()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              VARIABLE_PITCH | FF_SWISS, L"Arial");
+  strip->model_.SetMetrics(strip->MeasureMetrics());
   if (!strip->model_.currentText().empty()) {
-    strip->drawnText_ = strip->model_.OnScrollTick(strip->FittingCharacters());
+    strip->drawnText_ = strip->model_.OnScrollTick();
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     UpdateWindow(hwnd);
   }
@@ -75,24 +76,22 @@ LRESULT TickerStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-// Feed texts are 8-bit: one byte is one character, as the scroll counts them.
-size_t TickerStrip::FittingCharacters() {
-  const std::string& text = model_.currentText();
-  if (text.empty()) return 0;
+// Measured once: a scroll tick then never measures the text, whatever its
+// length. Feed texts are 8-bit: one byte is one character.
+TickerMetrics TickerStrip::MeasureMetrics() {
+  TickerMetrics metrics;
+  metrics.stripWidth = ClientSize().width;
   const HDC dc = GetDC(handle());
   const HGDIOBJ previous = SelectObject(dc, font_);
-  INT fit = 0;
-  SIZE extent{};
-  const BOOL measured =
-      GetTextExtentExPointA(dc, text.data(), static_cast<int>(text.size()), ClientSize().width, &fit, nullptr, &extent);
+  GetCharWidth32A(dc, 0, 255, metrics.glyphWidths.data());
   SelectObject(dc, previous);
   ReleaseDC(handle(), dc);
-  return measured ? static_cast<size_t>(fit) : text.size();
+  return metrics;
 }
 
 void TickerStrip::OnScrollTimer() {
   if (!IsWindowVisible(handle())) return;  // a strip that started hidden is never drawn
-  drawnText_ = model_.OnScrollTick(FittingCharacters());
+  drawnText_ = model_.OnScrollTick();
   InvalidateRect(handle(), nullptr, FALSE);
 }
 

@@ -35,7 +35,7 @@ class TickerStrip : public Win32Window {
   void OnScrollTimer();
   void OnSelectionTimer();
   void OnPaint();
-  size_t FittingCharacters();
+  TickerMetrics MeasureMetrics();
 
   StatusBarTicker& ticker_;
   TickerStripModel model_;
