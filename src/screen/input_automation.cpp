@@ -34,7 +34,10 @@ bool InputAutomation::PlayActions(const ActionList& actions, const ClickLoopInpu
       const WindowId window = in.gameWindow();
       const Rect area{p.x - kClickSpread, p.y - kClickSpread, p.x + kClickSpread, p.y + kClickSpread};
       if (IsPointInWindow(window, area.left, area.top) && IsPointInWindow(window, area.right, area.bottom)) {
-        ClickAt(window, area, true, 0, kRestoreDelayMs);
+        ClickAt(window, area, true, 0, kRestoreDelayMs, [&] {
+          PumpMessages();
+          return in.autoPlayOn() && !IsPrimaryButtonDown(desktop_);
+        });
       }
     }
     if (i + 1 < actions.size()) WaitPumping(static_cast<uint32_t>(in.playSpeed()) * kActionPauseMs);
@@ -43,7 +46,7 @@ bool InputAutomation::PlayActions(const ActionList& actions, const ClickLoopInpu
 }
 
 bool InputAutomation::ClickAt(WindowId window, const Rect& area, bool restoreCursor, uint32_t pauseBeforeMs,
-                              uint32_t pauseAfterMs) {
+                              uint32_t pauseAfterMs, const std::function<bool()>& mayPress) {
   const int32_t x = area.left + random_.Next() % (area.right - area.left);
   const int32_t y = area.top + random_.Next() % (area.bottom - area.top);
   if (!desktop_.Exists(window)) return false;
@@ -51,6 +54,10 @@ bool InputAutomation::ClickAt(WindowId window, const Rect& area, bool restoreCur
   const Point target = WindowToScreen(window, {x, y});
   MoveMouseTo(target.x, target.y);
   clock_.Sleep(pauseBeforeMs);
+  if (mayPress && !mayPress()) {
+    if (restoreCursor) MoveMouseTo(saved.x, saved.y);
+    return false;
+  }
   const MouseButton primary = desktop_.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left;
   desktop_.Button(primary, true);
   clock_.Sleep(kPressBaseMs + static_cast<uint32_t>(random_.Next() % kPressJitterSteps));

@@ -39,13 +39,17 @@ class InputAutomation {
   InputAutomation(Desktop& desktop, Clock& clock, Random& random, std::function<void()> pump = {});
 
   // Clicks every ACTION_CLICK of the list at the click point; stops early when
-  // auto-play goes off or the game leaves the foreground. Always true.
+  // auto-play goes off or the game leaves the foreground. A STOP always wins:
+  // right before each press the waiting events are dispatched, and the press
+  // is withheld when auto-play went off meanwhile or the player holds the
+  // primary button (pressing STOP, say). Always true.
   bool PlayActions(const ActionList& actions, const ClickLoopInputs& in);
   // One click at a random point of `area` (window coordinates; the right and
   // bottom edges are never hit). False, and nothing sent, when the window no
-  // longer exists.
+  // longer exists; false too, with the cursor put back and no button event
+  // sent, when `mayPress` (asked once the cursor is on the point) says no.
   bool ClickAt(WindowId window, const Rect& area, bool restoreCursor, uint32_t pauseBeforeMs,
-               uint32_t pauseAfterMs);
+               uint32_t pauseAfterMs, const std::function<bool()>& mayPress = {});
   void MoveMouseTo(int32_t screenX, int32_t screenY);
   Point WindowToScreen(WindowId window, Point p);
   // 0 <= x <= width and 0 <= y <= height of the window rectangle.

@@ -103,10 +103,39 @@ TEST_F(ClickLoop, ActionsArePacedByPlaySpeedWhilePumping) {
   EXPECT_GT(pumps, 0);
 }
 
-TEST_F(ClickLoop, AutoPlaySwitchedOffDuringTheWaitEndsTheList) {
-  onPump = [this] { autoPlayOn = false; };
-  input.PlayActions({ACTION_CLICK, ACTION_CLICK, ACTION_CLICK}, in);
-  EXPECT_EQ(Presses().size(), 1u);
+// The player presses STOP while the list plays: the command waits in the
+// event queue until the loop next dispatches events. Whichever synthesized
+// event it comes after, no button goes down after it, and the cursor ends
+// where the player left it.
+TEST_F(ClickLoop, AStopAtAnyMomentOfTheListWins) {
+  const ActionList three{ACTION_CLICK, ACTION_CLICK, ACTION_CLICK};
+  input.PlayActions(three, in);
+  const size_t eventCount = desktop.Events().size();
+  ASSERT_EQ(eventCount, 12u);
+  for (size_t stopAfter = 0; stopAfter < eventCount; ++stopAfter) {
+    SCOPED_TRACE("STOP after event " + std::to_string(stopAfter));
+    desktop.ClearEvents();
+    desktop.PlaceCursor({50, 60});
+    autoPlayOn = true;
+    bool stopQueued = false;
+    desktop.SetInputHook([&](const InputEvent&) { stopQueued |= desktop.Events().size() == stopAfter + 1; });
+    onPump = [&] { autoPlayOn = autoPlayOn && !stopQueued; };
+    input.PlayActions(three, in);
+    const auto& events = desktop.Events();
+    for (size_t i = stopAfter + 1; i < events.size(); ++i) {
+      EXPECT_NE(events[i].type, InputEvent::Type::ButtonDown) << "event " << i;
+    }
+    EXPECT_EQ(desktop.CursorPos(), (Point{50, 60}));
+  }
+}
+
+TEST_F(ClickLoop, APlayerPressingWhenTheCursorArrivesGetsNoClick) {
+  desktop.SetInputHook([this](const InputEvent& e) {
+    if (e.type == InputEvent::Type::Move) desktop.SetButtonDown(MouseButton::Left, true);
+  });
+  input.PlayActions({ACTION_CLICK}, in);
+  EXPECT_TRUE(Presses().empty());
+  EXPECT_EQ(desktop.CursorPos(), (Point{50, 60}));
 }
 
 TEST_F(ClickLoop, GameLeavingTheFrontDuringTheWaitEndsTheList) {
