@@ -66,6 +66,12 @@ bool GameScreen::LocateGameArea() {
   previousRect_ = rect;
   discovery_.ResetBrowserZoom(gameWindow_, windowChanged);
   previousWindow_ = gameWindow_;
+  if (discovery_.PageSettling()) {
+    // Nothing is read while the browser lays the page out at its new zoom.
+    anchorX_ = anchorY_ = 0;
+    areaFound_ = unreadableSpot_ = false;
+    return false;
+  }
   const bool gameWasHere = areaFound_ || unreadableSpot_;
   unreadableSpot_ = false;
 

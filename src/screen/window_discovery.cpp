@@ -131,7 +131,13 @@ void WindowDiscovery::ResetBrowserZoom(WindowId window, bool changed) {
   desktop_.KeyEvent(Key::Digit0, true);
   desktop_.KeyEvent(Key::Digit0, false);
   desktop_.KeyEvent(Key::Control, false);
+  keysSent_ = true;
+  keysSentTick_ = now;
   if (restoreFocus && desktop_.Exists(focusToRestore_)) desktop_.SetForeground(focusToRestore_);
+}
+
+bool WindowDiscovery::PageSettling() const {
+  return keysSent_ && clock_.TickCount() - keysSentTick_ < kZoomSettleMs;
 }
 
 void WindowDiscovery::RequestZoomReset() {

@@ -65,12 +65,17 @@ class WindowDiscovery {
   // The window is a browser by the rules given at construction.
   bool IsBrowser(WindowId w);
 
+  // Ctrl+0 was sent less than kZoomSettleMs ago: the page is being laid out
+  // again, and a capture may show parts of it at either zoom.
+  bool PageSettling() const;
+
   WindowId lockedWindow() const { return lockedWindow_; }
   // A newly chosen window still waits for its zoom reset.
   bool zoomResetPending() const { return zoomResetPending_; }
 
   // The zoom reset waits this long after a window was chosen.
   static constexpr uint32_t kZoomResetDelayMs = 3000;
+  static constexpr uint32_t kZoomSettleMs = 1000;
 
  private:
   bool IsLockedWindowUsable();
@@ -86,6 +91,8 @@ class WindowDiscovery {
   bool zoomResetSpent_ = false;          // sent since the game last read
   bool focusRequested_ = false;
   WindowId focusToRestore_ = 0;
+  bool keysSent_ = false;
+  uint32_t keysSentTick_ = 0;
 };
 
 }  // namespace karvelo

@@ -297,7 +297,10 @@ TEST_P(ZoomedPage, IsNeverReadAndGetsItsZoomReset) {
   ASSERT_TRUE(CtrlZeroSent(scene.desktop));
   EXPECT_EQ(scene.desktop.Foreground(), other) << "the focus was not given back";
 
-  scene.Redraw();  // the browser shows the page at 100% again
+  // The browser lays the page out at 100% again: nothing is read meanwhile.
+  scene.Redraw();
+  EXPECT_EQ(scene.Read(), kNothing);
+  scene.clock.Advance(1000);
   EXPECT_EQ(scene.Locate(), kHoldSignature);
   ExpectHandShown(scene.game().state());
 }

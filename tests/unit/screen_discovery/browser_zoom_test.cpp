@@ -69,9 +69,16 @@ TEST_F(BrowserZoom, BrowserInFrontGetsCtrlZeroOnceAfterThreeSeconds) {
   EXPECT_TRUE(discovery.zoomResetPending());
 
   clock.Advance(1);
+  EXPECT_FALSE(discovery.PageSettling());
   discovery.ResetBrowserZoom(browser, false);
   EXPECT_EQ(desktop.Events(), CtrlZero());
   EXPECT_FALSE(discovery.zoomResetPending());
+  // The page is laid out again for a second.
+  EXPECT_TRUE(discovery.PageSettling());
+  clock.Advance(999);
+  EXPECT_TRUE(discovery.PageSettling());
+  clock.Advance(1);
+  EXPECT_FALSE(discovery.PageSettling());
 
   clock.Advance(5000);
   discovery.ResetBrowserZoom(browser, false);
