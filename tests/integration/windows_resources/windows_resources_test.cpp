@@ -1,5 +1,6 @@
 // karvelo.exe, karvelo-advise.exe and karvelo-inspect.exe: version information
-// from the project version, and the application icon as resource 128.
+// from the project version, the application icon as resource 128, and the
+// manifest (the user's rights, per-monitor DPI awareness).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,21 @@ TEST(WindowsResources, EveryProgramCarriesTheApplicationIcon) {
     DeleteObject(iconInfo.hbmColor);
     DeleteObject(iconInfo.hbmMask);
     DestroyIcon(icon);
+    FreeLibrary(module);
+  }
+}
+
+TEST(WindowsResources, EveryProgramRunsWithTheUsersRightsAndPhysicalPixels) {
+  for (const std::wstring& program : Programs()) {
+    SCOPED_TRACE(std::filesystem::path(program).string());
+    const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    ASSERT_NE(found, nullptr);
+    const HGLOBAL loaded = LoadResource(module, found);
+    const std::string manifest(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+    EXPECT_NE(manifest.find(R"(level="asInvoker")"), std::string::npos);
+    EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
     FreeLibrary(module);
   }
 }
