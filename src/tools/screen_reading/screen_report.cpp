@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "cards_report.h"
 #include "engine/game_inputs.h"
-#include "engine/hand_text.h"
 #include "engine/hands.h"
 #include "one_window_desktop.h"
 #include "screen/game_screen.h"
@@ -53,9 +53,7 @@ bool ReportGame(Desktop& desktop, Clock& clock, std::ostream& out) {
   out << "anchor: " << screen.anchorX() << "," << screen.anchorY() << " (search phase " << screen.searchPhase()
       << (screen.anchorInLeftThird() ? ", left third" : "") << ")\n";
   out << "signature: " << signature << "\n";
-  out << "cards:";
-  for (const card& c : liveHand) out << " " << (c.rank && c.suit ? CardText(c) : std::string("??")) << (c.held ? "*" : "");
-  out << "\n";
+  out << CardsReport(liveHand);
   out << "bet: " << shownBet << "\n";
   out << "tokens: " << screen.ReadTokens() << "\n";
   return true;

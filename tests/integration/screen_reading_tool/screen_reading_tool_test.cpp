@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 
@@ -19,10 +20,12 @@ namespace fs = std::filesystem;
 
 class InspectScreenshot : public ::testing::Test {
  protected:
-  // A screenshot 900 x 700 with the table's canvas at (200, 150).
-  fs::path Screenshot(const practice::Table& table) {
+  // A screenshot 900 x 700 with the table's canvas at (200, 150), retouched
+  // when asked.
+  fs::path Screenshot(const practice::Table& table, const std::function<void(Bitmap&)>& retouch = {}) {
     Bitmap screen(900, 700, Rgb(20, 60, 30));
     table.RenderInto(screen, {200, 150});
+    if (retouch) retouch(screen);
     const fs::path path = dir.path() / "screen.png";
     EXPECT_TRUE(WritePngFile(path.string(), screen));
     return path;
@@ -55,6 +58,26 @@ TEST_F(InspectScreenshot, PrintsWindowAnchorSignatureCardsBetAndTokens) {
   EXPECT_NE(run.out.find(cards + "\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("bet: 2\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("tokens: 998\n"), std::string::npos) << run.out;
+}
+
+TEST_F(InspectScreenshot, SaysWhetherTheRankTheSuitOrBothOfACardWereNotRead) {
+  practice::Table table(art.value(), "a", 11);
+  table.game().DealOrDraw();
+  const Point anchor{200 + table.Anchor().x, 150 + table.Anchor().y};
+  // Whitens part of a card's corner (29 x 23 pixels), given from its top left.
+  const auto whiten = [&](Bitmap& screen, int card, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const Point corner{anchor.x - 378 + 75 * card, anchor.y + 33};
+    for (int32_t y = corner.y + top; y <= corner.y + bottom; ++y) {
+      for (int32_t x = corner.x + left; x <= corner.x + right; ++x) screen.at(x, y) = Rgb(255, 255, 255);
+    }
+  };
+  const ToolRun run = RunTool(KARVELO_INSPECT, Screenshot(table, [&](Bitmap& screen) {
+                                                 whiten(screen, 1, 0, 19, 29, 23);
+                                                 whiten(screen, 3, 15, 0, 29, 23);
+                                                 whiten(screen, 4, 0, 0, 29, 23);
+                                               }).string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("not read: card 2 rank, card 4 suit, card 5 rank and suit\n"), std::string::npos) << run.out;
 }
 
 TEST_F(InspectScreenshot, SaysWhenNoGameIsShown) {
