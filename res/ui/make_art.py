@@ -45,28 +45,31 @@ def skin():
         # DISPLAY panel under the display control (8,11)-(220,188): green
         # felt around a white screen where the game's card picture goes
         # (9,17)-(218,176), so that its white card faces, drawn with white
-        # transparent, still look white.
-        "-stroke", GOLD, "-strokewidth", "2", "-fill", FELT_DARK,
-        "-draw", "roundrectangle 6,9 221,189 6,6",
+        # transparent, still look white. Its frame ends on row 188, clear of
+        # the statistics plates below.
+        "-stroke", GOLD, "-strokewidth", "1", "-fill", FELT_DARK,
+        "-draw", "roundrectangle 6,9 221,188 6,6",
         "-stroke", "none", "-fill", FELT,
-        "-draw", "roundrectangle 9,12 218,186 4,4",
+        "-draw", "roundrectangle 8,11 219,186 4,4",
         "-fill", "white", "-draw", "rectangle 9,17 218,176",
         "-font", FONT, "-pointsize", "8", "-fill", GOLD,
         "-gravity", "northwest", "-annotate", "+95+177", "DISPLAY",
-        # Statistics plates: games | best (rows 190-203), tokens (rows 208-223).
+        # Statistics plates around the panes' text, with room on every side:
+        # games (9,190)-(110,202) | best (112,190)-(220,202), tokens (9,208)-(220,221).
         "-stroke", GOLD_DARK, "-strokewidth", "1", "-fill", CREAM,
-        "-draw", "roundrectangle 5,191 110,205 3,3",
-        "-draw", "roundrectangle 111,191 221,205 3,3",
-        "-draw", "roundrectangle 5,208 221,224 3,3",
+        "-draw", "roundrectangle 5,189 108,205 3,3",
+        "-draw", "roundrectangle 109,189 221,205 3,3",
+        "-draw", "roundrectangle 5,207 221,225 3,3",
         # Button bed: flat, the button pictures' corners use the same colour.
         "-stroke", "none", "-fill", BUTTON_BED,
         "-draw", f"rectangle 4,228 {w - 5},301",
         "-fill", GOLD, "-draw", f"rectangle 4,232 {w - 5},232",
         "-fill", GOLD_DARK, "-draw", f"rectangle 4,233 {w - 5},233",
-        # Status bar: status line (rows 307-324) and clock.
+        # Status bar: the status line (9,307)-(151,323) and, right of it, the
+        # ticker strip's own frame around (152,311)-(222,324).
         "-stroke", GOLD_DARK, "-strokewidth", "1", "-fill", CREAM,
-        "-draw", "roundrectangle 5,304 221,325 4,4",
-        "-stroke", GOLD_DARK, "-draw", "line 157,306 157,323",
+        "-draw", "roundrectangle 5,304 223,326 4,4",
+        "-fill", "none", "-draw", "rectangle 151,310 223,325",
     ]
     convert(cmd, "156.png")
 

@@ -18,12 +18,13 @@ inline constexpr ControlTemplate kContactCaption{kAboutNoId, 9, 51, 88, 8};
 inline constexpr ControlTemplate kWebsiteCaption{kAboutNoId, 137, 51, 88, 8};
 inline constexpr ControlTemplate kWebsiteLink{1062, 141, 61, 89, 11};
 inline constexpr ControlTemplate kContactLink{1063, 7, 61, 110, 11};
-// The notices, in a small font (11 pixels high, 5 wide, weight 200).
+// The notices, in a small font (11 pixels high, 5 wide). Normal weight: at
+// this size an extra-light face reads as pale grey.
 inline constexpr ControlTemplate kLegalNoticeBox{1000, 7, 74, 223, 24};
 inline constexpr ControlTemplate kTrademarkNoticeBox{999, 7, 99, 223, 37};
 inline constexpr int kNoticeFontHeight = 11;
 inline constexpr int kNoticeFontWidth = 5;
-inline constexpr int kNoticeFontWeight = 200;
+inline constexpr int kNoticeFontWeight = 400;
 // The links are drawn in blue.
 inline constexpr unsigned char kLinkRed = 0, kLinkGreen = 0, kLinkBlue = 255;
 

@@ -15,7 +15,9 @@ struct SaveResult {
   bool ok() const { return error.empty(); }
 };
 
-// What the user is told when a save failed: the file and the reason.
+// What the user is told when a save failed, in a message box with this
+// title: the file and the reason.
+inline constexpr const char* kSaveFailureTitle = "Options not saved";
 std::string SaveFailureMessage(const SaveResult& result);
 
 // Access to one private-profile INI file. Nothing is cached: every read opens

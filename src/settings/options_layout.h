@@ -63,7 +63,7 @@ inline constexpr DialogUnitRect kFastLabelDu{21, 108, 14, 8};
 inline constexpr DialogUnitRect kSlowLabelDu{177, 108, 14, 8};
 inline constexpr DialogUnitRect kBetGroupDu{7, 128, 198, 31};
 inline constexpr DialogUnitRect kBetPerLineDu{16, 140, 55, 10};
-inline constexpr DialogUnitRect kBetDu{74, 139, 60, 75};  // wider: GTK's entry and arrow
+inline constexpr DialogUnitRect kBetDu{74, 139, 60, 75};  // wider: room for GTK's arrow
 inline constexpr DialogUnitRect kBetMaxDu{148, 140, 42, 10};
 inline constexpr DialogUnitRect kExpertHoldsDu{13, 163, 190, 10};
 inline constexpr DialogUnitRect kOkDu{23, 179, 50, 14};

@@ -6,6 +6,8 @@
 #include "app/main_window_handle.h"
 #include "engine/engine_state.h"
 #include "settings/settings.h"
+#include "ui/wx/logical_dpi_wx.h"
+#include "ui/wx/menu_bar_fit_wx.h"
 #include "ui/wx/native_window_wx.h"
 #include "ui/wx/ticker_start_wx.h"
 #include "ui/wx/bitmap_btn_wx.h"
@@ -65,8 +67,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
   mainWindowHandle = NativeWindowId(this);                                          // 12
   // 12 (tray record): the tray code supplies its icon through SetTrayIcon.
   LayOutControls();                                                                 // 13
-  const wxSize logicalPpi = wxGetDisplayPPI();
-  ApplyHighDpiRule(logicalPpi.x, logicalPpi.y);                                     // 14
+  ApplyHighDpiRule(LogicalDpi(), LogicalDpi());                                     // 14
   ConfigureAndStartTicker();                                                        // 15, 16
   controller_.Start();                                                              // 17
   return true;                                                                      // 18
@@ -84,7 +85,8 @@ void CBaseTemplateDlg::LoadOptionIcons() {
 void CBaseTemplateDlg::ApplyAlwaysOnTop() {
   const long style = GetWindowStyleFlag();
   if (parts_.settings.AlwaysOnTop) {
-    Raise();
+    // Raising a window that is hidden in the tray would show it again.
+    if (IsShown()) Raise();
     SetWindowStyleFlag(style | wxSTAY_ON_TOP);
   } else {
     SetWindowStyleFlag(style & ~wxSTAY_ON_TOP);
@@ -101,7 +103,11 @@ void CBaseTemplateDlg::ApplyHighDpiRule(int dpiX, int dpiY) {
   const auto layout = HighDpiRule(dpiX, dpiY, SkinSize());
   if (!layout) return;
   MoveControl(ID_DISPLAY, layout->displayPanel);
-  ResizeWindow(layout->windowSize);
+  // The rule's outer size makes room for a caption and menu bar grown with
+  // the font, so that the skin fills the client area. Here the frame and the
+  // menu bar lie outside the client area: the client area keeps the skin's
+  // size, and the window grows by what the menu bar grew.
+  SetFixedClientSize(wxSize(SkinSize().width, SkinSize().height));
 }
 
 void CBaseTemplateDlg::ConfigureAndStartTicker() {
@@ -112,6 +118,7 @@ void CBaseTemplateDlg::ConfigureAndStartTicker() {
 void CBaseTemplateDlg::SetMainMenuBar(wxMenuBar* menuBar) {
   const wxSize client = GetClientSize();
   SetMenuBar(menuBar);
+  FitMenuBarToWidth(*menuBar, client.x);
   SetFixedClientSize(client);
 }
 

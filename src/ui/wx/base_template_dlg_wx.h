@@ -36,14 +36,14 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   void SetMainMenuBar(wxMenuBar* menuBar);
   void SetTrayIcon(std::unique_ptr<TrayIcon> tray);
   // Topmost when AlwaysOnTop is set, explicitly not topmost otherwise; raised
-  // when set. Position and size are kept.
+  // when set unless hidden in the tray. Position and size are kept.
   void ApplyAlwaysOnTop();
 
   // Above 96 pixels per inch (the mean of the two logical resolutions) the
-  // window takes its size from the skin and the display panel a larger
+  // client area takes the skin's size and the display panel a larger
   // rectangle. The initialisation applies it with the toolkit's logical
-  // resolution, which follows the desktop's font scaling (Xft.dpi), not the
-  // monitor's physical size.
+  // resolution for text (LogicalDpi), not the monitor's physical size; with
+  // GDK_SCALE the window is the 96 dpi one, scaled by GTK.
   void ApplyHighDpiRule(int dpiX, int dpiY);
 
   // The 16 x 16 icons of the options dialog's sound buttons (resources 133

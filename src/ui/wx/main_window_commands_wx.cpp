@@ -36,7 +36,32 @@ void MainWindowCommands::OnMenu(wxCommandEvent& event) { OnCommand(CommandOfMenu
 
 void MainWindowCommands::OnCommand(int id) { DispatchMenuCommand(id, *this, support_, services_.shell, CConfig()); }
 
-void MainWindowCommands::Exit() { window_.Close(); }
+void MainWindowCommands::Exit() {
+  // A modal dialog (Options, About, a file chooser or message box inside one)
+  // closes as if cancelled; the window closes once the last modal run has
+  // returned, so that no dialog outlives its owner.
+  bool modalOpen = false;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal()) {
+      dialog->EndModal(wxID_CANCEL);
+      modalOpen = true;
+    }
+  }
+  if (modalOpen) {
+    exitAfterModal_ = true;
+  } else {
+    window_.Close();
+  }
+}
+
+int MainWindowCommands::RunModal(wxDialog& dialog) {
+  const int result = dialog.ShowModal();
+  if (!exitAfterModal_) return result;
+  exitAfterModal_ = false;
+  window_.Close();
+  return wxID_CANCEL;
+}
 
 void MainWindowCommands::OnIconize(wxIconizeEvent& event) {
   // Without a notification area the window stays minimised: hidden without
@@ -52,7 +77,7 @@ void MainWindowCommands::RunOptions() {
   wxWindow* owner = window_.IsShown() ? &window_ : nullptr;
   CProgramOptions options(owner, settings_, CConfig(), services_.sound, window_.PlaySoundIcon(),
                           window_.ChooseSoundIcon());
-  if (options.ShowModal() != wxID_OK) return;
+  if (RunModal(options) != wxID_OK) return;
   window_.ApplyAlwaysOnTop();
 }
 
@@ -67,7 +92,7 @@ void MainWindowCommands::Restore(bool toForeground) {
 
 void MainWindowCommands::ShowAbout() {
   CAboutDlg about(&window_, services_.shell, ReadSupportAddresses(CConfig()), window_.MainIcon());
-  about.ShowModal();
+  RunModal(about);
 }
 
 void MainWindowCommands::ShowBugReport() {
@@ -76,7 +101,7 @@ void MainWindowCommands::ShowBugReport() {
                          .settings = settings_,
                          .reading = services_.reading()};
   CBugReportDlg dialog(&window_, BugReportText(report), kSupportEmail);
-  dialog.ShowModal();
+  RunModal(dialog);
 }
 
 }  // namespace karvelo

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/dialog.h>
 #include <wx/event.h>
 
 #include "app/command_services.h"
@@ -32,6 +33,8 @@ class MainWindowCommands : private MenuCommandHandler {
   void OnIconize(wxIconizeEvent& event);
   // Out of the tray: shown in its restored state, the icon removed.
   void Restore(bool toForeground);
+  // ShowModal, then the exit asked for while the dialog was open.
+  int RunModal(wxDialog& dialog);
 
   // MenuCommandHandler
   void RunOptions() override;
@@ -45,6 +48,7 @@ class MainWindowCommands : private MenuCommandHandler {
   CommandServices services_;
   SupportLibrary support_;
   CTrayIcon* tray_ = nullptr;  // owned by the window
+  bool exitAfterModal_ = false;  // Exit was chosen while a modal dialog was open
 };
 
 }  // namespace karvelo

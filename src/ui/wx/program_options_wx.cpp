@@ -4,7 +4,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -100,7 +99,8 @@ void CProgramOptions::CreateControls(const wxIcon& playIcon, const wxIcon& brows
   place(betPerLine_ = new wxRadioButton(this, IDC_BET_PER_LINE, "Bet Per Line", wxDefaultPosition,
                                         wxDefaultSize, wxRB_GROUP),
         kBetPerLineDu);
-  bet_ = new wxComboBox(this, IDC_BET, "", wxDefaultPosition, wxDefaultSize, Items(kBetItems), wxCB_DROPDOWN);
+  // A list to choose from, not a field to type in: typed text would never be read.
+  bet_ = new wxChoice(this, IDC_BET, wxDefaultPosition, wxDefaultSize, Items(kBetItems));
   PlaceAtOwnHeight(bet_, kBetDu, kDropDownRowDu);
   place(betMax_ = new wxRadioButton(this, IDC_BET_MAX, "Bet Max"), kBetMaxDu);
 
@@ -218,7 +218,7 @@ void CProgramOptions::SaveSettings() {
   Pull();
   const SaveResult saved = AcceptOptions(members_, record_, config_);
   if (!saved.ok()) {
-    wxMessageBox(wxString::FromUTF8(SaveFailureMessage(saved)), kOptionsTitle, wxOK | wxICON_ERROR, this);
+    wxMessageBox(wxString::FromUTF8(SaveFailureMessage(saved)), kSaveFailureTitle, wxOK | wxICON_ERROR, this);
   }
 }
 

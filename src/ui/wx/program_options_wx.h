@@ -8,7 +8,6 @@
 
 class wxCheckBox;
 class wxChoice;
-class wxComboBox;
 class wxRadioButton;
 class wxSlider;
 class wxStaticBox;
@@ -72,7 +71,7 @@ class CProgramOptions : public wxDialog {
   wxStaticBox* speedGroup_;
   wxSlider* speed_;
   wxRadioButton* betPerLine_;
-  wxComboBox* bet_;
+  wxChoice* bet_;
   wxRadioButton* betMax_;
   wxCheckBox* expertHolds_;
 };

@@ -1,5 +1,6 @@
 #include "ui/wx/skin_dialog_wx.h"
 
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 
 #include "app/control_ids.h"
@@ -7,6 +8,7 @@
 #include "ui/wx/buffer_dc_wx.h"
 #include "ui/button_pictures.h"
 #include "ui/main_window_layout.h"
+#include "ui/status_text_fit.h"
 #include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo {
@@ -16,6 +18,8 @@ namespace {
 constexpr long kDialogStyle =
     wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER | wxCLIP_CHILDREN;
 constexpr int kStatusFontPixels = 13;  // "Arial" 10 points at 96 pixels per inch
+// Room between a pane's text and the pane's right edge.
+constexpr int kPaneRightMargin = 4;
 
 wxRect ToWx(const WindowRect& r) { return wxRect(r.left, r.top, r.width(), r.height()); }
 
@@ -34,8 +38,10 @@ CSkinDialog::CSkinDialog(wxWindow* parent, const wxString& title, Size clientSiz
       skin_(LoadPicture(skinPicture)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // the skin covers every pixel
   SetFixedClientSize(wxSize(clientSize.width, clientSize.height));
+  OfferFixedSize();
   Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
   Bind(wxEVT_SIZE, &CSkinDialog::OnSize, this);
+  Bind(wxEVT_MOTION, &CSkinDialog::OnMotion, this);
 }
 
 CSkinDialog::~CSkinDialog() = default;
@@ -47,6 +53,22 @@ void CSkinDialog::InitSkinDialog() {
   playHint_->SetBitmaps(kPlayHintPictures);
   showHint_->SetBitmaps(kShowHintPictures);
   collapse_->SetBitmaps(kCollapsePictures);
+}
+
+void CSkinDialog::OfferFixedSize() {
+  // What the toolkit hands the window manager when the window is realised
+  // (and again when its style changes): move, minimise and close only.
+  m_gdkFunc = GDK_FUNC_MOVE | GDK_FUNC_MINIMIZE | GDK_FUNC_CLOSE;
+  m_gdkDecor = GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU | GDK_DECOR_MINIMIZE;
+  GdkWindow* window = gtk_widget_get_window(GetHandle());
+  if (window == nullptr) return;
+  gdk_window_set_functions(window, static_cast<GdkWMFunction>(m_gdkFunc));
+  gdk_window_set_decorations(window, static_cast<GdkWMDecoration>(m_gdkDecor));
+}
+
+void CSkinDialog::SetWindowStyleFlag(long style) {
+  wxFrame::SetWindowStyleFlag(style);
+  OfferFixedSize();
 }
 
 Size CSkinDialog::SkinSize() const {
@@ -123,12 +145,34 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
   dc.SetFont(*statusFont_);
   dc.SetTextForeground(*wxBLACK);
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  const auto measure = [&dc](const std::string& text) { return dc.GetTextExtent(wxString::FromUTF8(text)).x; };
   for (size_t pane = 0; pane < paneTexts_.size(); ++pane) {
-    if (paneTexts_[pane].empty()) continue;
     const wxRect rect = ToWx(paneRects_[pane]);
+    const FittedText fitted = FitStatusText(paneTexts_[pane], rect.width - kPaneRightMargin, measure);
+    paneShortened_[pane] = fitted.shortened;
+    if (fitted.shown.empty()) continue;
     wxDCClipper clip(dc, rect);
-    dc.DrawText(wxString::FromUTF8(paneTexts_[pane]), rect.GetTopLeft());
+    dc.DrawText(wxString::FromUTF8(fitted.shown), rect.GetTopLeft());
   }
+}
+
+std::string CSkinDialog::PaneTooltipAt(wxPoint client) const {
+  for (size_t pane = 0; pane < paneTexts_.size(); ++pane) {
+    if (paneShortened_[pane] && ToWx(paneRects_[pane]).Contains(client)) return paneTexts_[pane];
+  }
+  return {};
+}
+
+void CSkinDialog::OnMotion(wxMouseEvent& event) {
+  const wxString tip = wxString::FromUTF8(PaneTooltipAt(event.GetPosition()));
+  if (tip != GetToolTipText()) {
+    if (tip.empty()) {
+      UnsetToolTip();
+    } else {
+      SetToolTip(tip);
+    }
+  }
+  event.Skip();
 }
 
 }  // namespace karvelo

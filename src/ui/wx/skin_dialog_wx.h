@@ -22,17 +22,22 @@ class CBitmapBtn;
 //
 // A frame rather than a dialog class: only frames carry a menu bar. Its size
 // is held by equal minimum and maximum sizes rather than by a fixed border,
-// which would also stop the program from resizing it on GTK.
+// which would also stop the program from resizing it on GTK; the window
+// manager is told that it offers no resizing and no maximise.
 class CSkinDialog : public wxFrame {
  public:
   CSkinDialog(wxWindow* parent, const wxString& title, Size clientSize, int skinPicture);
   ~CSkinDialog() override;
 
   // Pane 0 to 4; false, changing nothing, for another index. With repaint,
-  // just that pane's rectangle is redrawn.
+  // just that pane's rectangle is redrawn. A text wider than its pane is
+  // shown shortened, and the whole text is the pane's tooltip.
   bool SetStatusText(int pane, const std::string& text, bool repaint);
   using wxFrame::SetStatusText;
   const std::string& PaneText(int pane) const { return paneTexts_.at(static_cast<size_t>(pane)); }
+  // The tooltip of the pane under a client point: the whole text of a
+  // shortened pane, else empty.
+  std::string PaneTooltipAt(wxPoint client) const;
   const std::array<WindowRect, kStatusPaneCount>& PaneRects() const { return paneRects_; }
 
   // AutoPlay shows STOP while on; Show Hint and Play Hint are disabled while
@@ -52,6 +57,8 @@ class CSkinDialog : public wxFrame {
   // is then applied again once the frame is known.
   void SetFixedSize(const wxSize& outer);
   void SetFixedClientSize(const wxSize& client);
+  // The style, still offering no resizing and no maximise.
+  void SetWindowStyleFlag(long style) override;
 
   CBitmapBtn& AutoPlayButton() { return *autoPlay_; }
   CBitmapBtn& PlayHintButton() { return *playHint_; }
@@ -66,9 +73,14 @@ class CSkinDialog : public wxFrame {
  private:
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
+  void OnMotion(wxMouseEvent& event);
   void MeasureClient();
   // Shown, with the window manager's frame around it.
   bool IsFramed() const;
+  // The window manager is told to offer moving, minimising and closing only:
+  // no resize handles and no maximise, which GTK would offer for a window the
+  // program can resize.
+  void OfferFixedSize();
   void RepaintAll();
 
   CBitmapBtn* autoPlay_;
@@ -77,6 +89,7 @@ class CSkinDialog : public wxFrame {
   CBitmapBtn* collapse_;
   std::optional<wxFont> statusFont_;
   std::array<std::string, kStatusPaneCount> paneTexts_;
+  std::array<bool, kStatusPaneCount> paneShortened_{};  // as last painted
   std::array<WindowRect, kStatusPaneCount> paneRects_{};
   wxBitmap skin_;
   wxSize client_;

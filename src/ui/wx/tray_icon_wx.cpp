@@ -1,5 +1,6 @@
 #include "ui/wx/tray_icon_wx.h"
 
+#include <gtk/gtk.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -26,8 +27,32 @@ CTrayIcon::CTrayIcon(const wxIcon& icon, std::function<void()> onDoubleClick,
   // GTK reports every press of the left button on its own; double clicks are
   // found here.
   Bind(wxEVT_TASKBAR_LEFT_DOWN, &CTrayIcon::OnLeftDown, this);
-  // Both may remove the icon, which must not happen inside its own event.
-  Bind(wxEVT_MENU, [this](wxCommandEvent& event) { CallAfter([this, id = CommandOfMenuItem(event.GetId())] { onCommand_(id); }); });
+  // Instead of the toolkit's menu, which GTK places at the icon.
+  Bind(wxEVT_TASKBAR_CLICK, &CTrayIcon::OnMenuClick, this);
+}
+
+void CTrayIcon::OnMenuClick(wxTaskBarIconEvent&) {
+  menu_.reset(CreatePopupMenu());
+  // A command may remove the icon, which must not happen inside its own event.
+  menu_->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    CallAfter([this, id = CommandOfMenuItem(event.GetId())] { onCommand_(id); });
+  });
+  // The menu belongs to no window: its other events end here.
+  for (const auto type : {wxEVT_MENU_OPEN, wxEVT_MENU_CLOSE, wxEVT_MENU_HIGHLIGHT}) {
+    menu_->Bind(type, [](wxMenuEvent&) {});
+  }
+  GdkDisplay* display = gdk_display_get_default();
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+  GdkScreen* screen = nullptr;
+  GdkRectangle at{0, 0, 1, 1};
+  gdk_device_get_position(pointer, &screen, &at.x, &at.y);
+  GtkWidget* menu = menu_->m_menu;
+  // Flipped or slid where the screen ends, as menus are.
+  g_object_set(menu, "anchor-hints", GDK_ANCHOR_FLIP | GDK_ANCHOR_SLIDE, nullptr);
+  GdkEvent* trigger = gtk_get_current_event();
+  gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_screen_get_root_window(screen), &at, GDK_GRAVITY_NORTH_WEST,
+                         GDK_GRAVITY_SOUTH_EAST, trigger);
+  if (trigger != nullptr) gdk_event_free(trigger);
 }
 
 void CTrayIcon::Add() { SetIcon(icon_, kTip); }

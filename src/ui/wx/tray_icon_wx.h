@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include <wx/icon.h>
 #include <wx/taskbar.h>
@@ -10,7 +11,8 @@
 namespace karvelo {
 
 // The notification-area icon (tip "Karvelo"): a double click on it and the
-// commands of its pop-up menu go to the handlers given.
+// commands of its pop-up menu go to the handlers given. A right click opens
+// the menu with its bottom-right corner at the pointer.
 class CTrayIcon final : public wxTaskBarIcon, public TrayIcon {
  public:
   static constexpr const char* kTip = "Karvelo";
@@ -28,7 +30,10 @@ class CTrayIcon final : public wxTaskBarIcon, public TrayIcon {
 
  private:
   void OnLeftDown(wxTaskBarIconEvent& event);
+  void OnMenuClick(wxTaskBarIconEvent& event);
 
+  // The menu on screen; GTK shows it after the click has been handled.
+  std::unique_ptr<wxMenu> menu_;
   wxIcon icon_;
   std::function<void()> onDoubleClick_;
   std::function<void(int)> onCommand_;

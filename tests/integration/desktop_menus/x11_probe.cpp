@@ -36,22 +36,21 @@ Point X11Probe::ClientOrigin(WindowId w) {
   return {x, y};
 }
 
-bool X11Probe::HasNetWmState(WindowId w, const char* state) {
+Size X11Probe::ClientSize(WindowId w) {
   x11::ErrorTrap trap(display_);  // windows come and go at any time
-  const Atom wanted = XInternAtom(display_, state, False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display_, w, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
-                         &type, &format, &count, &after, &data) != Success) {
-    return false;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, w, &attributes) == 0) return {};
+  return {attributes.width, attributes.height};
+}
+
+bool X11Probe::HasNetWmState(WindowId w, const char* state) { return HasAtom(w, "_NET_WM_STATE", state); }
+
+bool X11Probe::HasAtom(WindowId w, const char* property, const char* atom) {
+  const unsigned long wanted = XInternAtom(display_, atom, False);
+  for (const unsigned long item : Property(w, property)) {
+    if (item == wanted) return true;
   }
-  bool found = false;
-  for (unsigned long i = 0; data != nullptr && i < count; ++i) found |= reinterpret_cast<Atom*>(data)[i] == wanted;
-  if (data != nullptr) XFree(data);
-  return found;
+  return false;
 }
 
 void X11Probe::Minimise(WindowId w) {
@@ -118,6 +117,58 @@ void X11Probe::KeyWithShift(unsigned long keysym) {
 void X11Probe::Type(const std::string& text) {
   // Printable ASCII characters are their own keysyms.
   for (const char c : text) KeyWithShift(static_cast<unsigned char>(c));
+}
+
+std::vector<unsigned long> X11Probe::Property(WindowId w, const char* name) {
+  x11::ErrorTrap trap(display_);  // windows come and go at any time
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display_, w, XInternAtom(display_, name, False), 0, 256, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
+    items.assign(values, values + count);
+  }
+  if (data != nullptr) XFree(data);
+  return items;
+}
+
+void X11Probe::SetResources(const std::string& text) {
+  const Window root = DefaultRootWindow(display_);
+  if (text.empty()) {
+    XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
+  } else {
+    XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  }
+  XFlush(display_);
+}
+
+std::optional<WindowRect> X11Probe::PopupMenuRect() {
+  x11::ErrorTrap trap(display_);  // windows come and go at any time
+  const unsigned long popupMenu = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+  const unsigned long dropDownMenu = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False);
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::optional<WindowRect> found;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return found;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display_, children[i], &a) == 0 || a.map_state != IsViewable || !a.override_redirect) {
+      continue;
+    }
+    for (const unsigned long type : Property(children[i], "_NET_WM_WINDOW_TYPE")) {
+      if (type == popupMenu || type == dropDownMenu) found = WindowRect{a.x, a.y, a.x + a.width, a.y + a.height};
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
 }
 
 }  // namespace karvelo::test

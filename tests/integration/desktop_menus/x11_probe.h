@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -24,8 +26,12 @@ class X11Probe {
   bool IsOnScreen(WindowId w);
   // Top-left corner of the window's client area, root coordinates.
   Point ClientOrigin(WindowId w);
+  // The window's own size, without the window manager's frame.
+  Size ClientSize(WindowId w);
   // _NET_WM_STATE carries the atom, e.g. "_NET_WM_STATE_ABOVE".
   bool HasNetWmState(WindowId w, const char* state);
+  // The window's property of atoms carries the atom.
+  bool HasAtom(WindowId w, const char* property, const char* atom);
   // Asks the window manager to minimise the window, as its minimise button does.
   void Minimise(WindowId w);
   // Something owns the notification area (_NET_SYSTEM_TRAY_S0).
@@ -38,6 +44,15 @@ class X11Probe {
   void Key(const char* keysymName);
   // Types plain text (letters, digits and the punctuation of file paths).
   void Type(const std::string& text);
+  // The 32-bit items of a window property (CARDINAL, ATOM or the Motif
+  // hints' own type); empty when the window has none.
+  std::vector<unsigned long> Property(WindowId w, const char* name);
+  // Replaces the server's resource database (what xrdb loads), e.g.
+  // "Xft.dpi:\t144\n"; empty removes it.
+  void SetResources(const std::string& text);
+  // The rectangle of the pop-up menu on screen (an override-redirect window
+  // that says it is a pop-up menu); nothing while none is mapped.
+  std::optional<WindowRect> PopupMenuRect();
 
  private:
   std::string ClassOf(unsigned long w);

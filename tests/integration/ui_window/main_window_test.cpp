@@ -368,6 +368,28 @@ TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
 namespace karvelo {
 namespace {
 
+TEST_F(MainWindowTest, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeTextAsATooltip) {
+  window_->timers().KillTimer(TIMER_WATCH);  // the status line stays as set here
+  const WindowRect pane = window_->PaneRects()[0];
+  const wxPoint inPane((pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2);
+  for (const char* text : {"Wayland session without an X11 display: the screen cannot be read",
+                           "No X11 display (DISPLAY is not set)", "Cannot open the X11 display :99",
+                           "16-bit display: needs 24-bit colour", "Searching for game area", "Monitoring game...",
+                           "Game Not Found"}) {
+    window_->SetStatusText(0, text);
+    Pump(milliseconds(200));
+    const Bitmap shot = CaptureClient(desktop_, window_);
+    // Text cut by the pane's edge leaves ink in its last columns (the one
+    // after them is the ticker's frame).
+    EXPECT_EQ(DarkPixels(shot, {pane.right - 4, pane.top, pane.right - 1, pane.bottom}), 0) << text;
+    EXPECT_GT(DarkPixels(shot, pane), 20) << text;
+    const std::string tooltip = window_->PaneTooltipAt(inPane);
+    if (!tooltip.empty()) EXPECT_EQ(tooltip, text);
+    if (std::string(text).starts_with("Wayland")) EXPECT_EQ(tooltip, text) << "shortened, with the whole text to hover";
+    if (std::string(text).ends_with("...") || std::string(text).size() < 16) EXPECT_EQ(tooltip, "") << text;
+  }
+}
+
 TEST_F(MainWindowTest, HidingToTheTrayAddsTheIconAndClosingRemovesIt) {
   auto owned = std::make_unique<RecordingTray>();
   RecordingTray& tray = *owned;
@@ -387,19 +409,16 @@ class WindowStartTest : public MainWindowTest {
   void SetUp() override {}
 };
 
-TEST_F(WindowStartTest, HighResolutionSizesTheWindowFromTheSkin) {
-  struct Case { int dpi; wxSize outer; };  // outer 0 x 0: the template's size stays
-  for (const Case& c : {Case{96, {}}, Case{120, {233, 387}}, Case{144, {233, 396}}, Case{145, {233, 455}}}) {
+TEST_F(WindowStartTest, HighResolutionKeepsTheSkinAsTheClientAreaAndEnlargesTheDisplay) {
+  // The frame and the menu bar lie outside the client area here: what the
+  // rule's outer size makes room for on its own, the client area keeps.
+  struct Case { int dpi; wxRect display; };
+  for (const Case& c : {Case{96, {8, 11, 212, 177}}, Case{120, {8, 11, 220, 180}}, Case{144, {8, 11, 220, 180}},
+                        Case{145, {8, 11, 220, 180}}}) {
     OpenWindow(nullptr, [&] { window_->ApplyHighDpiRule(c.dpi, c.dpi); });
-    const wxRect display = window_->display().GetRect();
-    if (c.outer == wxSize()) {
-      EXPECT_EQ(window_->GetClientSize(), wxSize(227, 328)) << c.dpi;
-      EXPECT_EQ(display, wxRect(8, 11, 212, 177)) << c.dpi;
-    } else {
-      EXPECT_TRUE(PumpUntil([&] { return window_->GetSize() == c.outer; }, milliseconds(2000)))
-          << c.dpi << ": " << window_->GetSize().x << "x" << window_->GetSize().y;
-      EXPECT_EQ(display, wxRect(8, 11, 220, 180)) << c.dpi;
-    }
+    Pump(milliseconds(300));
+    EXPECT_EQ(window_->GetClientSize(), wxSize(227, 328)) << c.dpi;
+    EXPECT_EQ(window_->display().GetRect(), c.display) << c.dpi;
     window_->Close(true);
     window_ = nullptr;
     Pump(milliseconds(100));
