@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "app/bug_report.h"
 #include "app/command_services.h"
@@ -11,6 +12,7 @@
 #include "platform/posix/process_random.h"
 #include "screen/game_screen.h"
 #include "screen/input_automation.h"
+#include "screen/window_class_rules.h"
 #include "settings/config.h"
 #include "settings/settings.h"
 #include "ticker/status_bar_ticker.h"
@@ -24,9 +26,10 @@ namespace karvelo {
 template <class DesktopT, class ClockT, class SoundT, class ShellT, class DownloaderT>
 struct AssistantServices {
   // betweenClicks runs between two synthesized clicks, so the window goes on
-  // handling its events.
-  explicit AssistantServices(std::function<void()> betweenClicks)
-      : input(desktop, clock, random, std::move(betweenClicks)) {}
+  // handling its events; browsers: the browser rules of this system's
+  // desktop, whose page zoom is reset.
+  AssistantServices(std::function<void()> betweenClicks, std::span<const BrowserRule> browsers)
+      : screen(desktop, clock, browsers), input(desktop, clock, random, std::move(betweenClicks)) {}
 
   // What the main window works with.
   MainWindowParts WindowParts() {
@@ -53,7 +56,7 @@ struct AssistantServices {
   ProcessRandom random;
   Engine engine{clock, random, settings};
   EngineDecisions decisions{engine};
-  GameScreen screen{desktop, clock};
+  GameScreen screen;
   InputAutomation input;
   GameScreenReader reader{screen, input, desktop};
   StatusBarTicker ticker;

@@ -26,7 +26,7 @@ void HandlePendingMessages() {
 
 struct CBaseTemplateApp::Services
     : AssistantServices<Win32Desktop, Win32Clock, Win32Sound, Win32Shell, WinHttpDownloader> {
-  Services() : AssistantServices(&HandlePendingMessages) {}
+  Services() : AssistantServices(&HandlePendingMessages, WindowsBrowserRules()) {}
   std::unique_ptr<CBaseTemplateDlg> window;
   // Menus, tray icon and help, installed on the main window.
   std::unique_ptr<MainWindowCommands> commands;

@@ -14,7 +14,7 @@ namespace karvelo {
 
 struct CBaseTemplateApp::Services
     : AssistantServices<X11Desktop, SystemClock, CanberraSound, XdgShell, CurlDownloader> {
-  Services() : AssistantServices([] { wxTheApp->Yield(true); }) {}
+  Services() : AssistantServices([] { wxTheApp->Yield(true); }, X11BrowserRules()) {}
   // Menus, tray icon and help, installed on the main window.
   std::unique_ptr<MainWindowCommands> commands;
 };
