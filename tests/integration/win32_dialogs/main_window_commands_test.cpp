@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/main_window_parts.h"
@@ -67,6 +68,23 @@ class TrayCommands : public testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(main_); })) << "the window did not hide";
   }
 
+  // Runs `script` on the tray icon's window from a second thread while this
+  // thread handles the windows' messages, until the script has ended and
+  // `until` holds. The icon's window; null when there was none.
+  HWND DriveTrayIcon(const std::function<void(HWND icon)>& script, const std::function<bool()>& until) {
+    std::atomic<bool> done{false};
+    HWND icon = nullptr;
+    {
+      test::Driver driver([&] {
+        icon = test::FindTrayIconWindow();
+        if (icon != nullptr) script(icon);
+        done = true;
+      });
+      PumpUntil([&] { return done.load() && until(); });
+    }
+    return icon;
+  }
+
   // Right click on the tray icon, then the keys that choose an item.
   static void ChooseFromTrayMenu(HWND icon, std::initializer_list<WORD> keys) {
     ClickAt(test::CentreOf(icon), true);
@@ -87,23 +105,18 @@ class TrayCommands : public testing::Test {
 
 TEST_F(TrayCommands, OptionsClosedWithOkLeaveTheWindowHiddenInTheTray) {
   ASSERT_NO_FATAL_FAILURE(HideToTray());
-  std::atomic<bool> done{false};
-  HWND icon = nullptr;
-  test::Driver driver([&] {
-    icon = test::FindTrayIconWindow();
-    if (icon != nullptr) {
-      ChooseFromTrayMenu(icon, {VK_DOWN, VK_DOWN, VK_RETURN});  // Restore, Options
-      const HWND dialog = test::WaitForWindow(L"Program options");
-      if (dialog == nullptr) {
-        ADD_FAILURE() << "Options from the tray menu opened no dialog";
-      } else {
+  const HWND icon = DriveTrayIcon(
+      [](HWND icon) {
+        ChooseFromTrayMenu(icon, {VK_DOWN, VK_DOWN, VK_RETURN});  // Restore, Options
+        const HWND dialog = test::WaitForWindow(L"Program options");
+        if (dialog == nullptr) {
+          ADD_FAILURE() << "Options from the tray menu opened no dialog";
+          return;
+        }
         ClickAt(test::ControlCentre(dialog, IDOK));
         test::WaitUntil([&] { return !IsWindow(dialog); });
-      }
-    }
-    done = true;
-  });
-  PumpUntil([&] { return done.load(); });
+      },
+      [] { return true; });
   ASSERT_NE(icon, nullptr) << "no tray icon";
 
   const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -114,19 +127,14 @@ TEST_F(TrayCommands, OptionsClosedWithOkLeaveTheWindowHiddenInTheTray) {
 
 TEST_F(TrayCommands, ExitFromTheTrayMenuWhileOptionsAreOpenClosesBoth) {
   ASSERT_NO_FATAL_FAILURE(HideToTray());
-  std::atomic<bool> done{false};
   HWND dialog = nullptr;
-  HWND icon = nullptr;
-  test::Driver driver([&] {
-    icon = test::FindTrayIconWindow();
-    if (icon != nullptr) {
-      ChooseFromTrayMenu(icon, {VK_DOWN, VK_DOWN, VK_RETURN});  // Options
-      dialog = test::WaitForWindow(L"Program options");
-      if (dialog != nullptr) ChooseFromTrayMenu(icon, {VK_UP, VK_RETURN});  // Exit
-    }
-    done = true;
-  });
-  PumpUntil([&] { return done.load() && !IsWindow(main_); });
+  const HWND icon = DriveTrayIcon(
+      [&](HWND icon) {
+        ChooseFromTrayMenu(icon, {VK_DOWN, VK_DOWN, VK_RETURN});  // Options
+        dialog = test::WaitForWindow(L"Program options");
+        if (dialog != nullptr) ChooseFromTrayMenu(icon, {VK_UP, VK_RETURN});  // Exit
+      },
+      [&] { return !IsWindow(main_); });
 
   ASSERT_NE(dialog, nullptr) << "Options from the tray menu opened no dialog";
   EXPECT_FALSE(IsWindow(dialog)) << "the options dialog is still open";
@@ -136,14 +144,8 @@ TEST_F(TrayCommands, ExitFromTheTrayMenuWhileOptionsAreOpenClosesBoth) {
 
 TEST_F(TrayCommands, ADoubleClickOnTheIconRestoresTheWindowAndRemovesTheIcon) {
   ASSERT_NO_FATAL_FAILURE(HideToTray());
-  std::atomic<bool> done{false};
-  HWND icon = nullptr;
-  test::Driver driver([&] {
-    icon = test::FindTrayIconWindow();
-    if (icon != nullptr) test::DoubleClickAt(test::CentreOf(icon));
-    done = true;
-  });
-  PumpUntil([&] { return done.load() && IsWindowVisible(main_); });
+  const HWND icon = DriveTrayIcon([](HWND icon) { test::DoubleClickAt(test::CentreOf(icon)); },
+                                  [&] { return IsWindowVisible(main_) != FALSE; });
 
   ASSERT_NE(icon, nullptr) << "no tray icon";
   EXPECT_TRUE(IsWindowVisible(main_));

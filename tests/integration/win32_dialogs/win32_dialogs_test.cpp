@@ -19,7 +19,7 @@
 #include "app/menu_commands.h"
 #include "dialog_driver.h"
 #include "platform/fake/recording_shell.h"
-#include "platform/sound.h"
+#include "platform/fake/recording_sound.h"
 #include "settings/options_layout.h"
 #include "settings/settings_store.h"
 #include "support/file_text.h"
@@ -41,15 +41,6 @@ using test::Driver;
 using test::PressKey;
 using test::WaitForWindow;
 using test::WaitUntil;
-
-class RecordingSound final : public Sound {
- public:
-  bool PlayAsync(const std::string& path) override {
-    played.push_back(path);
-    return true;
-  }
-  std::vector<std::string> played;
-};
 
 RECT WindowRectOf(HWND window) {
   RECT r{};

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/sound.h"
+#include "platform/fake/recording_sound.h"
 #include "settings/paths.h"
 #include "settings/settings_store.h"
 #include "support/file_text.h"
@@ -33,15 +33,6 @@ class FakeControls final : public OptionsControls {
   bool soundControls = true;
   bool playTimeList = false;
   std::vector<std::string> failures;
-};
-
-class RecordingSound final : public Sound {
- public:
-  bool PlayAsync(const std::string& path) override {
-    played.push_back(path);
-    return true;
-  }
-  std::vector<std::string> played;
 };
 
 class OptionsDialog : public testing::Test {
