@@ -2,18 +2,11 @@
 // quoted so that the child's argument parser gives back each word as it was.
 #include <windows.h>
 
+#include "platform/win32/win32_text.h"
 #include "support/tool_run.h"
 
 namespace karvelo::test {
 namespace {
-
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
 
 // Backslashes are literal unless they precede a quote, where they escape.
 std::wstring Quoted(const std::wstring& word) {
@@ -35,8 +28,9 @@ std::wstring Quoted(const std::wstring& word) {
 
 HANDLE Inheritable(const std::string& path, bool write) {
   SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
-  return CreateFileW(Widen(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                     &security, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(win32::WideFromUtf8(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, &security, write ? CREATE_ALWAYS : OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
@@ -44,7 +38,9 @@ HANDLE Inheritable(const std::string& path, bool write) {
 int RunAndWait(const std::vector<std::string>& argv, const std::string& inFile, const std::string& outFile,
                const std::string& errFile) {
   std::wstring commandLine;
-  for (const std::string& word : argv) commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(Widen(word));
+  for (const std::string& word : argv) {
+    commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(win32::WideFromUtf8(word));
+  }
   const HANDLE files[] = {Inheritable(inFile, false), Inheritable(outFile, true), Inheritable(errFile, true)};
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
