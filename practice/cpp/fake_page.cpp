@@ -35,6 +35,11 @@ void FakeTablePage::Redraw() {
   window.title = table_.Title();
 }
 
+void FakeTablePage::MoveCanvas(Point canvasAt) {
+  canvasAt_ = canvasAt;
+  Redraw();
+}
+
 void FakeTablePage::OnInput(const InputEvent& event) {
   if (event.type != InputEvent::Type::ButtonDown || event.button != MouseButton::Left) return;
   if (!desktop_.Exists(window_) || desktop_.TopLevelAncestor(desktop_.WindowAt(event.cursor)) != window_) return;

@@ -25,6 +25,8 @@ class FakeTablePage {
   Point AnchorInWindow() const;
   // Paints the window again from the table (after a test changed the game directly).
   void Redraw();
+  // Moves the canvas inside the window, as scrolling the page does, and paints again.
+  void MoveCanvas(Point canvasAt);
 
  private:
   void OnInput(const InputEvent& event);

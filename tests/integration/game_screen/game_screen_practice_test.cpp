@@ -5,58 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/game_inputs.h"
 #include "engine/hands.h"
 #include "engine/signature.h"
-#include "platform/fake/fake_desktop.h"
-#include "platform/fake/manual_clock.h"
-#include "practice/cpp/art.h"
-#include "practice/cpp/fake_page.h"
-#include "practice/cpp/table.h"
-#include "screen/game_screen.h"
+#include "integration/game_screen/practice_scene.h"
 
 namespace karvelo {
 namespace {
 
-const std::string kBettingSignature = "............." "XX.XX" "..";
-const std::string kHoldSignature = "..............." "X" "....";
-const std::string kNothing(20, '.');
-
-const practice::Art& Art() {
-  static const std::optional<practice::Art> art = practice::LoadArt();
-  return art.value();
-}
+using test::Art;
+using test::kBettingSignature;
+using test::kHoldSignature;
+using test::kNothing;
+using Scene = test::PracticeScene;
 
 // A practice card (rank = card % 13 from the two, suit = card / 13 in the
 // order clubs, spades, hearts, diamonds) in the engine's codes.
 int32_t RankOf(int c) { return c % 13 + 2; }
 int32_t SuitOf(int c) { return c / 13 + 1; }
-
-// One browser window showing the practice table on a fresh desktop.
-struct Scene {
-  explicit Scene(std::string look = "a", uint32_t seed = 7, Point canvasAt = {50, 50},
-                 WindowRect rect = {40, 30, 1240, 930})
-      : table(Art(), std::move(look), seed), page(desktop, table, rect, canvasAt) {}
-
-  // Reads until the game area is found: at most one cycle that drops a lost
-  // window, then one full round of search phases.
-  std::string Locate() {
-    std::string signature;
-    for (int cycle = 0; cycle < 7 && !screen.IsReady(); ++cycle) signature = screen.ReadSignature();
-    return signature;
-  }
-  std::string Read() { return screen.ReadSignature(); }
-  void Redraw() { page.Redraw(); }
-  practice::Game& game() { return table.game(); }
-
-  FakeDesktop desktop;
-  ManualClock clock;
-  practice::Table table;
-  practice::FakeTablePage page;
-  GameScreen screen{desktop, clock};
-};
 
 void ExpectHandShown(const practice::TableState& state) {
   ASSERT_EQ(liveHand.size(), 5u);
