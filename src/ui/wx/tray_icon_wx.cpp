@@ -1,6 +1,7 @@
 #include "ui/wx/tray_icon_wx.h"
 
 #include <gtk/gtk.h>
+#include <wx/dialog.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -40,6 +41,15 @@ void CTrayIcon::OnMenuClick(wxTaskBarIconEvent&) {
   // The menu belongs to no window: its other events end here.
   for (const auto type : {wxEVT_MENU_OPEN, wxEVT_MENU_CLOSE, wxEVT_MENU_HIGHLIGHT}) {
     menu_->Bind(type, [](wxMenuEvent&) {});
+  }
+  // While a modal dialog holds the input, a menu gets clicks only as that
+  // dialog's own: Exit must reach an open dialog.
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal()) {
+      dialog->PopupMenu(menu_.get(), dialog->ScreenToClient(wxGetMousePosition()));
+      return;
+    }
   }
   GdkDisplay* display = gdk_display_get_default();
   GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));

@@ -267,6 +267,30 @@ TEST_F(DesktopMenus, ExitFromTheTrayMenuRemovesTheIconAndEndsTheProgram) {
   ExitFromTheTrayAndWaitForTheEnd();
 }
 
+TEST_F(DesktopMenus, ExitFromTheTrayMenuCancelsTheOpenOptionsAndEndsTheProgram) {
+  Start("MinimizeToTray:=1\n");
+  ASSERT_NO_FATAL_FAILURE(HideToTray());
+  const std::string before = FileText(IniPath());
+  const WindowId dialog = OpenOptionsFromTheTray();
+  ASSERT_NE(dialog, 0u);
+  ClickOption(dialog, kAlwaysOnTopDu);  // a change that Exit must not save
+
+  ExitFromTheTrayAndWaitForTheEnd();
+  EXPECT_FALSE(desktop_.Exists(dialog));
+  EXPECT_EQ(FileText(IniPath()), before);
+}
+
+TEST_F(DesktopMenus, ExitFromTheTrayMenuClosesTheOpenAboutBoxAndEndsTheProgram) {
+  Start("MinimizeToTray:=1\n");
+  ChooseFromMenuBar(2, {"Down"});
+  const WindowId about = WaitForWindow(kAboutTitle);
+  ASSERT_NE(about, 0u);
+  ASSERT_NO_FATAL_FAILURE(HideToTray());  // the About box stays open
+
+  ExitFromTheTrayAndWaitForTheEnd();
+  EXPECT_FALSE(desktop_.Exists(about));
+}
+
 TEST_F(DesktopMenus, OptionsOkWhileHiddenInTheTrayLeavesTheWindowHidden) {
   Start("MinimizeToTray:=1\nAlwaysOnTop:=1\n");
   ASSERT_NO_FATAL_FAILURE(HideToTray());
