@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/decision_engine.h"
 #include "app/game_reader.h"
@@ -30,7 +31,6 @@ class GameInReach final : public GameReader, public DecisionEngine {
   void BringGameToFront() override {}
   bool ZoomResetPending() override { return false; }
   bool AnchorInLeftThird() override { return false; }
-  bool CardFacesShown() { return false; }  // no card face read yet
   int32_t ReadTokens() override { return 1000; }
   void PlayActions(const ActionList&, const PlayState&) override {}
   bool IsPrimaryButtonDown() override { return false; }
@@ -63,6 +63,16 @@ class DealtCards final : public DisplayPictures {
   Rect area;
   Bitmap picture;
 };
+
+// Status line texts, long and short: the long ones do not fit the pane.
+inline const std::vector<std::string> kStatusLineTexts{
+    "Wayland session without an X11 display: the screen cannot be read",
+    "No X11 display (DISPLAY is not set)",
+    "Cannot open the X11 display :99",
+    "16-bit display: needs 24-bit colour",
+    "Searching for game area",
+    "Monitoring game...",
+    "Game Not Found"};
 
 // A network that answers nothing.
 class Offline final : public Downloader {

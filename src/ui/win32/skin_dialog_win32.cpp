@@ -1,8 +1,11 @@
 #include "ui/win32/skin_dialog_win32.h"
 
+#include <commctrl.h>
+
 #include "app/control_ids.h"
 #include "ui/button_pictures.h"
 #include "ui/main_window_layout.h"
+#include "ui/status_text_fit.h"
 #include "ui/win32/buffer_dc_win32.h"
 
 namespace karvelo {
@@ -19,6 +22,16 @@ std::unique_ptr<CBitmapBtn> MakeButton(HWND parent, int id, const char* label) {
 
 RECT ToRect(const WindowRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// The tooltip tool of a status pane of `window`, at the pane's rectangle.
+TTTOOLINFOW PaneTool(HWND window, size_t pane, const WindowRect& rect) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = window;
+  tool.uId = pane;
+  tool.rect = ToRect(rect);
+  return tool;
+}
+
 }  // namespace
 
 CSkinDialog::CSkinDialog(const std::string& title, Size clientSize, int skinPicture)
@@ -30,6 +43,7 @@ CSkinDialog::CSkinDialog(const std::string& title, Size clientSize, int skinPict
           // Placed by the system; sized next.
           .rect = {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 1, CW_USEDEFAULT + 1}});
   SetClientSize(clientSize);
+  CreatePaneTooltips();
   autoPlay_ = MakeButton(handle(), ID_AUTOPLAY, "AutoPlay");
   playHint_ = MakeButton(handle(), ID_PLAY_HINT, "Play Hint");
   showHint_ = MakeButton(handle(), ID_SHOW_HINT, "Show Hint");
@@ -37,6 +51,7 @@ CSkinDialog::CSkinDialog(const std::string& title, Size clientSize, int skinPict
 }
 
 CSkinDialog::~CSkinDialog() {
+  if (tooltips_) DestroyWindow(tooltips_);
   if (statusFont_) DeleteObject(statusFont_);
 }
 
@@ -83,12 +98,55 @@ void CSkinDialog::RepaintAll() {
   RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void CSkinDialog::MeasureClient() { paneRects_ = PaneRectangles(ClientSize()); }
+void CSkinDialog::MeasureClient() {
+  paneRects_ = PaneRectangles(ClientSize());
+  for (size_t pane = 0; pane < paneRects_.size(); ++pane) {
+    TTTOOLINFOW tool = PaneTool(handle(), pane, paneRects_[pane]);
+    SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void CSkinDialog::CreatePaneTooltips() {
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  // Without an owner: an owned popup would take the main window's place in
+  // the z-order whenever the window is made topmost or not.
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  for (size_t pane = 0; pane < paneRects_.size(); ++pane) {
+    TTTOOLINFOW tool = PaneTool(handle(), pane, paneRects_[pane]);
+    tool.uFlags = TTF_SUBCLASS;  // the control sees the pointer over the window itself
+    tool.lpszText = LPSTR_TEXTCALLBACKW;  // asked for as it is about to show
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+std::string CSkinDialog::PaneTooltip(int pane) const {
+  const size_t i = static_cast<size_t>(pane);
+  return i < paneTexts_.size() && paneShortened_[i] ? paneTexts_[i] : std::string();
+}
+
+bool CSkinDialog::IsTooltipRequest(LPARAM notification) const {
+  const auto* header = reinterpret_cast<const NMHDR*>(notification);
+  return header->hwndFrom == tooltips_ && header->code == TTN_GETDISPINFOW;
+}
+
+// An empty text shows no tooltip.
+void CSkinDialog::OnTooltipText(LPARAM request) {
+  auto& info = *reinterpret_cast<NMTTDISPINFOW*>(request);
+  tooltipText_ = Widen(PaneTooltip(static_cast<int>(info.hdr.idFrom)));
+  info.lpszText = tooltipText_.data();
+}
 
 LRESULT CSkinDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: OnPaint(); return 0;
     case WM_ERASEBKGND: return 1;  // the skin covers every pixel
+    case WM_NOTIFY:
+      if (!IsTooltipRequest(lParam)) return DefaultHandling(message, wParam, lParam);
+      OnTooltipText(lParam);
+      return 0;
     case WM_SIZE:
       if (HIWORD(lParam) > 0) MeasureClient();
       return 0;
@@ -119,10 +177,18 @@ void CSkinDialog::OnPaint() {
   const HGDIOBJ previousFont = SelectObject(dc, statusFont_);
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, TRANSPARENT);
+  const auto measure = [dc](const std::string& text) {
+    const std::wstring wide = Widen(text);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return static_cast<int>(extent.cx);
+  };
   for (size_t pane = 0; pane < paneTexts_.size(); ++pane) {
-    if (paneTexts_[pane].empty()) continue;
     RECT r = ToRect(paneRects_[pane]);
-    const std::wstring text = Widen(paneTexts_[pane]);
+    const FittedText fitted = FitStatusText(paneTexts_[pane], r.right - r.left, measure);
+    paneShortened_[pane] = fitted.shortened;
+    if (fitted.shown.empty()) continue;
+    const std::wstring text = Widen(fitted.shown);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   }
   SelectObject(dc, previousFont);

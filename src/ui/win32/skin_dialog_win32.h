@@ -25,9 +25,12 @@ class CSkinDialog : public Win32Window {
   ~CSkinDialog() override;
 
   // Pane 0 to 4; false, changing nothing, for another index. With repaint,
-  // just that pane's rectangle is redrawn.
+  // just that pane's rectangle is redrawn. A text wider than its pane is
+  // shown shortened, and the whole text is the pane's tooltip.
   bool SetStatusText(int pane, const std::string& text, bool repaint);
   const std::string& PaneText(int pane) const { return paneTexts_.at(static_cast<size_t>(pane)); }
+  // The pane's tooltip: its whole text while it is shown shortened, else empty.
+  std::string PaneTooltip(int pane) const;
   const std::array<WindowRect, kStatusPaneCount>& PaneRects() const { return paneRects_; }
 
   // AutoPlay shows STOP while on; Show Hint and Play Hint are disabled while
@@ -60,6 +63,11 @@ class CSkinDialog : public Win32Window {
  private:
   void OnPaint();
   void MeasureClient();
+  // One tool of the tooltip control per pane, over the pane's rectangle.
+  void CreatePaneTooltips();
+  // TTN_GETDISPINFOW: the text of the pane about to show its tooltip.
+  void OnTooltipText(LPARAM request);
+  bool IsTooltipRequest(LPARAM notification) const;
   void RepaintAll();
 
   GdiBitmap skin_;
@@ -69,6 +77,9 @@ class CSkinDialog : public Win32Window {
   std::unique_ptr<CBitmapBtn> collapse_;
   HFONT statusFont_ = nullptr;
   std::array<std::string, kStatusPaneCount> paneTexts_;
+  std::array<bool, kStatusPaneCount> paneShortened_{};  // as last painted
+  std::wstring tooltipText_;  // the text of the tooltip being shown
+  HWND tooltips_ = nullptr;
   std::array<WindowRect, kStatusPaneCount> paneRects_{};
   bool expanded_ = false;
   int collapseOffset_ = 0;

@@ -13,21 +13,15 @@
 
 #include "ui/wx/base_template_dlg_wx.h"
 #include "app/control_ids.h"
-#include "app/decision_engine.h"
-#include "app/game_reader.h"
 #include "engine/engine_state.h"
 #include "platform/posix/process_random.h"
 #include "platform/posix/system_clock.h"
 #include "screen/png_io.h"
-#include "platform/downloader.h"
 #include "settings/settings.h"
 #include "ticker/status_bar_ticker.h"
-#include "practice/cpp/art.h"
-#include "practice/cpp/table.h"
-#include "screen/bitmap_region.h"
 #include "ui/wx/bitmap_btn_wx.h"
 #include "ui/button_pictures.h"
-#include "ui/display_pictures.h"
+#include "support/main_window_fakes.h"
 #include "ui/main_window_layout.h"
 #include "window_test_support.h"
 
@@ -50,66 +44,6 @@ class WxEnvironment : public ::testing::Environment {
   void TearDown() override { wxEntryCleanup(); }
 };
 const auto* const kWx = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
-
-// A game that is always on screen in its betting-free middle: the area is
-// located and every reading is blank. With advice on, every decision is a
-// click at the engine's click point.
-class GameInReach final : public GameReader, public DecisionEngine {
- public:
-  bool advice = false;
-
-  bool HasWindow() override { return true; }
-  bool IsReady() override { return true; }
-  bool LocateGameArea() override { return true; }
-  std::string ReadSignature() override { return std::string(20, '.'); }
-  bool IsGameForeground() override { return true; }
-  void BringGameToFront() override {}
-  bool ZoomResetPending() override { return false; }
-  bool AnchorInLeftThird() override { return false; }
-  int32_t ReadTokens() override { return 1000; }
-  void PlayActions(const ActionList&, const PlayState&) override {}
-  bool IsPrimaryButtonDown() override { return false; }
-  Point CursorPos() override { return {}; }
-  void SetCursorPos(Point) override {}
-  ActionList Decide(const std::string&) override { return advice ? ActionList{ACTION_CLICK} : ActionList{}; }
-  bool IsBusy() override { return false; }
-  bool HasClickPoint() override { return advice; }
-};
-
-// The practice table's card area after a deal, as the screen reader keeps it.
-class DealtCards final : public DisplayPictures {
- public:
-  DealtCards() {
-    const auto art = practice::LoadArt();
-    if (!art) return;
-    practice::Table table(*art, "a", 7);
-    anchor = table.Anchor();
-    table.Click({anchor.x - 52, anchor.y + 197});  // DEAL
-    area = {anchor.x - 383, anchor.y + 24, anchor.x - 8, anchor.y + 210};
-    picture = CopyBitmapRegion(table.Render(), area);
-  }
-  const Bitmap* ControlSnapshot(int) const override { return nullptr; }
-  const Bitmap* CardPicture() const override { return &picture; }
-  Rect CardPictureRect() const override { return area; }
-
-  Point anchor;
-  Rect area;
-  Bitmap picture;
-};
-
-// A network that answers nothing.
-class Offline final : public Downloader {
- public:
-  DownloadResult Get(const std::string&, size_t) override { return {false, 0, "", "offline"}; }
-};
-
-class RecordingTray final : public TrayIcon {
- public:
-  void Add() override { ++added; }
-  void Remove() override { ++removed; }
-  int added = 0;
-  int removed = 0;
-};
 
 constexpr const char* kFeedUrl = "https://127.0.0.1:9/tickertext/ticker.txt";
 constexpr int kFold = 232;
@@ -311,21 +245,9 @@ TEST_F(MainWindowTest, CollapseThenExpandReturnsEveryControlToTheSamePixels) {
 namespace karvelo {
 namespace {
 
-// Counts the pixels of the mark's bright red inside its 23 x 23 box.
-int MarkPixels(const Bitmap& shot, Point corner) {
-  int red = 0;
-  for (int y = corner.y; y < corner.y + 23; ++y) {
-    for (int x = corner.x; x < corner.x + 23; ++x) {
-      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height && (shot.at(x, y) & 0xFFFFFF) == 0xFF2020) ++red;
-    }
-  }
-  return red;
-}
-
 TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
   ASSERT_FALSE(cards_.picture.empty());
-  const Point click{cards_.anchor.x - 373 + 75 * 2, cards_.anchor.y + 38};  // third card
-  clickPoint.Store(click);
+  clickPoint.Store(cards_.ThirdCard());
   game_.advice = true;
   window_->display().SetPictures(&cards_);
   // 376 x 187 shrunk to 210 x 160 at (1, 6): the tip lands at (90, 17) in the
@@ -372,10 +294,7 @@ TEST_F(MainWindowTest, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeTextAsATo
   window_->timers().KillTimer(TIMER_WATCH);  // the status line stays as set here
   const WindowRect pane = window_->PaneRects()[0];
   const wxPoint inPane((pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2);
-  for (const char* text : {"Wayland session without an X11 display: the screen cannot be read",
-                           "No X11 display (DISPLAY is not set)", "Cannot open the X11 display :99",
-                           "16-bit display: needs 24-bit colour", "Searching for game area", "Monitoring game...",
-                           "Game Not Found"}) {
+  for (const std::string& text : kStatusLineTexts) {
     window_->SetStatusText(0, text);
     Pump(milliseconds(200));
     const Bitmap shot = CaptureClient(desktop_, window_);
@@ -385,8 +304,8 @@ TEST_F(MainWindowTest, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeTextAsATo
     EXPECT_GT(DarkPixels(shot, pane), 20) << text;
     const std::string tooltip = window_->PaneTooltipAt(inPane);
     if (!tooltip.empty()) EXPECT_EQ(tooltip, text);
-    if (std::string(text).starts_with("Wayland")) EXPECT_EQ(tooltip, text) << "shortened, with the whole text to hover";
-    if (std::string(text).ends_with("...") || std::string(text).size() < 16) EXPECT_EQ(tooltip, "") << text;
+    if (text.starts_with("Wayland")) EXPECT_EQ(tooltip, text) << "shortened, with the whole text to hover";
+    if (text.ends_with("...") || text.size() < 16) EXPECT_EQ(tooltip, "") << text;
   }
 }
 

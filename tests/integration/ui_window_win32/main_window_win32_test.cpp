@@ -23,6 +23,8 @@
 #include "ui/win32/base_template_dlg_win32.h"
 #include "window_test_support_win32.h"
 
+#include <commctrl.h>  // after windows.h
+
 namespace karvelo {
 namespace {
 
@@ -278,6 +280,37 @@ TEST_F(MainWindowWin32Test, DisplayShowsTheCardAreaWithABlinkingMark) {
   ASSERT_TRUE(PumpUntil([&] { return MarkPixels(CaptureClient(desktop_, window_->handle()), markCorner) > 20; },
                         milliseconds(3000)));
   SaveForDocs("windows-assistant-hint.png");
+}
+
+TEST_F(MainWindowWin32Test, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeTextAsATooltip) {
+  window_->timers().KillTimer(TIMER_WATCH);  // the status line stays as set here
+  const WindowRect pane = window_->PaneRects()[0];
+  for (const std::string& text : kStatusLineTexts) {
+    window_->SetStatusText(0, text);
+    Pump(milliseconds(200));
+    const Bitmap shot = CaptureClient(desktop_, window_->handle());
+    // Text cut by the pane's edge leaves ink in its last columns.
+    EXPECT_EQ(DarkPixels(shot, {pane.right - 4, pane.top, pane.right - 1, pane.bottom}), 0) << text;
+    EXPECT_GT(DarkPixels(shot, pane), 20) << text;
+    const std::string tooltip = window_->PaneTooltip(0);
+    if (!tooltip.empty()) EXPECT_EQ(tooltip, text);
+    if (text.starts_with("Wayland")) EXPECT_EQ(tooltip, text) << "shortened, with the whole text to hover";
+    if (text.size() < 16) EXPECT_EQ(tooltip, "") << text;
+  }
+
+  // Resting the pointer on the shortened pane shows the tooltip.
+  window_->SetStatusText(0, kStatusLineTexts.front());
+  Pump(milliseconds(200));
+  MovePointer(desktop_, window_->handle(), {(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2});
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        for (HWND w = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); w != nullptr;
+             w = FindWindowExW(nullptr, w, TOOLTIPS_CLASSW, nullptr)) {
+          if (GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId() && IsWindowVisible(w)) return true;
+        }
+        return false;
+      },
+      milliseconds(5000)));
 }
 
 TEST_F(MainWindowWin32Test, HidingToTheTrayAddsTheIconAndClosingRemovesIt) {
