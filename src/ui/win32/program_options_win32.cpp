@@ -152,7 +152,7 @@ void CProgramOptions::EnableSoundControls(bool enable) {
 void CProgramOptions::EnablePlayTimeList(bool enable) { EnableWindow(Item(IDC_PLAY_TIME), enable ? TRUE : FALSE); }
 
 void CProgramOptions::ReportSaveFailure(const std::string& message) {
-  MessageBoxW(handle(), win32::WideFromUtf8(message).c_str(), win32::WideFromUtf8(kOptionsTitle).c_str(),
+  MessageBoxW(handle(), win32::WideFromUtf8(message).c_str(), win32::WideFromUtf8(kSaveFailureTitle).c_str(),
               MB_OK | MB_ICONERROR);
 }
 

@@ -12,9 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "platform/sound.h"
 #include "settings/options_layout.h"
-#include "settings/paths.h"
 
 namespace karvelo {
 namespace {
@@ -57,13 +55,12 @@ int Checked(const wxCheckBox* box) { return box->GetValue() ? 1 : 0; }
 CProgramOptions::CProgramOptions(wxWindow* owner, Settings& record, CConfig config, Sound* sound,
                                  const wxIcon& playIcon, const wxIcon& browseIcon)
     : wxDialog(owner, wxID_ANY, kOptionsTitle, wxDefaultPosition, wxDefaultSize, wxCAPTION),
-      record_(record),
-      config_(std::move(config)),
-      sound_(sound) {
+      model_(*this, record, std::move(config), sound) {
   const WindowRect client = OptionsRectToPixels({0, 0, kOptionsWidthDu, kOptionsHeightDu});
   SetClientSize(client.width(), client.height());
   CreateControls(playIcon, browseIcon);
-  OnInitDialog();
+  speed_->SetTickFreq(1);
+  model_.OnOpen();
   CentreOnParent();
 }
 
@@ -112,28 +109,20 @@ void CProgramOptions::CreateControls(const wxIcon& playIcon, const wxIcon& brows
   place(new wxButton(this, IDC_DEFAULT, "Default"), kDefaultDu);
   place(new wxButton(this, wxID_CANCEL, "Cancel"), kCancelDu);
 
-  playSound_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnPlaySoundCheck(); });
-  playTime_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPlayTimeChange(); });
-  alwaysPlayAgain_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAlwaysPlayAgainCheck(); });
-  testSound_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnTestSound(); });
+  playSound_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { model_.OnPlaySoundCheck(); });
+  playTime_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { model_.OnPlayTimeChange(); });
+  alwaysPlayAgain_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { model_.OnAlwaysPlayAgainCheck(); });
+  testSound_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.OnTestSound(); });
   browseSound_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowseSound(); });
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDefault(); }, IDC_DEFAULT);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.OnDefault(); }, IDC_DEFAULT);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
   speed_->Bind(wxEVT_SLIDER, [this](wxCommandEvent& event) {
-    ShowSpeed();
+    model_.OnSpeedMoved();
     event.Skip();
   });
 }
 
-void CProgramOptions::OnInitDialog() {
-  speed_->SetTickFreq(1);
-  members_ = OpenOptions(record_);
-  Push();
-  ShowSpeed();
-  ApplyEnableRules();
-}
-
-OptionsValues CProgramOptions::ReadControls() const {
+OptionsValues CProgramOptions::Read() const {
   return OptionsValues{.alwaysOnTop = Checked(alwaysOnTop_),
                        .alwaysHint = Checked(alwaysHint_),
                        .minimizeToTray = Checked(minimizeToTray_),
@@ -147,83 +136,42 @@ OptionsValues CProgramOptions::ReadControls() const {
                        .expertHolds = Checked(expertHolds_)};
 }
 
-void CProgramOptions::Pull() { members_ = ReadControls(); }
-
-void CProgramOptions::Push() {
-  alwaysOnTop_->SetValue(members_.alwaysOnTop != 0);
-  alwaysHint_->SetValue(members_.alwaysHint != 0);
-  minimizeToTray_->SetValue(members_.minimizeToTray != 0);
-  alwaysPlayAgain_->SetValue(members_.alwaysPlayAgain != 0);
-  playSound_->SetValue(members_.playSoundOnStart != 0);
-  soundFile_->ChangeValue(wxString::FromUTF8(members_.soundFile));
-  playTime_->SetSelection(members_.playTime);
-  bet_->SetSelection(members_.bet);
-  speed_->SetValue(members_.speed);
-  (members_.betMax ? betMax_ : betPerLine_)->SetValue(true);
-  expertHolds_->SetValue(members_.expertHolds != 0);
+void CProgramOptions::Show(const OptionsValues& values) {
+  alwaysOnTop_->SetValue(values.alwaysOnTop != 0);
+  alwaysHint_->SetValue(values.alwaysHint != 0);
+  minimizeToTray_->SetValue(values.minimizeToTray != 0);
+  alwaysPlayAgain_->SetValue(values.alwaysPlayAgain != 0);
+  playSound_->SetValue(values.playSoundOnStart != 0);
+  soundFile_->ChangeValue(wxString::FromUTF8(values.soundFile));
+  playTime_->SetSelection(values.playTime);
+  bet_->SetSelection(values.bet);
+  speed_->SetValue(values.speed);
+  (values.betMax ? betMax_ : betPerLine_)->SetValue(true);
+  expertHolds_->SetValue(values.expertHolds != 0);
 }
 
-void CProgramOptions::ShowSpeed() { speedGroup_->SetLabel(SpeedCaption(speed_->GetValue())); }
+void CProgramOptions::ShowSpeedCaption(const std::string& caption) { speedGroup_->SetLabel(caption); }
 
-void CProgramOptions::ApplyEnableRules() {
-  const bool sound = SoundControlsEnabled(members_);
-  soundFile_->Enable(sound);
-  testSound_->Enable(sound);
-  browseSound_->Enable(sound);
-  playTime_->Enable(PlayTimeListEnabled(members_));
+void CProgramOptions::EnableSoundControls(bool enable) {
+  soundFile_->Enable(enable);
+  testSound_->Enable(enable);
+  browseSound_->Enable(enable);
 }
 
-void CProgramOptions::OnPlaySoundCheck() {
-  Pull();
-  ApplyEnableRules();
-}
+void CProgramOptions::EnablePlayTimeList(bool enable) { playTime_->Enable(enable); }
 
-void CProgramOptions::OnPlayTimeChange() {
-  Pull();
-  karvelo::OnPlayTimeChanged(members_);
-  Push();
-}
-
-void CProgramOptions::OnAlwaysPlayAgainCheck() {
-  const int wasTicked = members_.alwaysPlayAgain;
-  Pull();
-  karvelo::OnAlwaysPlayAgainChanged(members_, wasTicked);
-  Push();
-  ApplyEnableRules();
-}
-
-void CProgramOptions::OnTestSound() {
-  Pull();
-  const std::string path = SoundToTest(members_, GetModuleDirectory());
-  if (sound_ != nullptr && !path.empty()) sound_->PlayAsync(path);
+void CProgramOptions::ReportSaveFailure(const std::string& message) {
+  wxMessageBox(wxString::FromUTF8(message), kSaveFailureTitle, wxOK | wxICON_ERROR, this);
 }
 
 void CProgramOptions::OnBrowseSound() {
   wxFileDialog chooser(nullptr, kChooseSoundTitle, "", "*.wav", "WAV files (*.wav)|*.wav|All files|*",
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (chooser.ShowModal() != wxID_OK) return;
-  Pull();
-  members_.soundFile = chooser.GetPath().utf8_string();
-  Push();
-}
-
-void CProgramOptions::OnDefault() {
-  members_ = DefaultOptions();
-  Push();
-  ShowSpeed();
-  ApplyEnableRules();
-}
-
-void CProgramOptions::SaveSettings() {
-  Pull();
-  const SaveResult saved = AcceptOptions(members_, record_, config_);
-  if (!saved.ok()) {
-    wxMessageBox(wxString::FromUTF8(SaveFailureMessage(saved)), kSaveFailureTitle, wxOK | wxICON_ERROR, this);
-  }
+  if (chooser.ShowModal() == wxID_OK) model_.OnSoundChosen(chooser.GetPath().utf8_string());
 }
 
 void CProgramOptions::OnOk() {
-  SaveSettings();
+  model_.OnOk();
   EndDialog(wxID_OK);
 }
 

@@ -3,7 +3,7 @@
 #include <wx/icon.h>
 
 #include "settings/config.h"
-#include "settings/options_logic.h"
+#include "settings/options_dialog_model.h"
 #include "settings/settings.h"
 
 class wxCheckBox;
@@ -17,14 +17,12 @@ class wxScrollEvent;
 
 namespace karvelo {
 
-class Sound;
-
 // The modal "Program options" dialog: every setting, a test of the start-up
 // sound and the defaults. OK writes every key to `config` and reloads the
 // record from it; when the file cannot be written, it tells the user why and
 // the record takes the values chosen for this run. Cancel changes nothing
 // but an out-of-range PlaySpeed, which the dialog corrects when it opens.
-class CProgramOptions : public wxDialog {
+class CProgramOptions : public wxDialog, private OptionsControls {
  public:
   // The icons are the main window's (play and open-folder); `sound` may be
   // null (Test Sound then plays nothing).
@@ -32,33 +30,19 @@ class CProgramOptions : public wxDialog {
                   const wxIcon& browseIcon);
 
  private:
-  // The handlers of the controls.
-  void OnPlaySoundCheck();
-  void OnPlayTimeChange();
-  void OnAlwaysPlayAgainCheck();
-  void OnTestSound();
-  void OnBrowseSound();
-  void OnDefault();
-  // The OK step: the controls into the members, every key written, the
-  // record updated.
-  void SaveSettings();
-
   void CreateControls(const wxIcon& playIcon, const wxIcon& browseIcon);
-  void OnInitDialog();
-  OptionsValues ReadControls() const;
-  // The controls into the members, and back.
-  void Pull();
-  void Push();
-  void ShowSpeed();
-  void ApplyEnableRules();
+  void OnBrowseSound();
   void OnOk();
 
-  Settings& record_;
-  CConfig config_;
-  Sound* sound_;
-  // The values last exchanged with the controls.
-  OptionsValues members_;
+  // OptionsControls
+  OptionsValues Read() const override;
+  void Show(const OptionsValues& values) override;
+  void ShowSpeedCaption(const std::string& caption) override;
+  void EnableSoundControls(bool enable) override;
+  void EnablePlayTimeList(bool enable) override;
+  void ReportSaveFailure(const std::string& message) override;
 
+  OptionsDialogModel model_;
   wxCheckBox* alwaysOnTop_;
   wxCheckBox* alwaysHint_;
   wxCheckBox* minimizeToTray_;
