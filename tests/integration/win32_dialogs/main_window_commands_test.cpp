@@ -1,7 +1,8 @@
-// The menus and the tray icon on the real Win32 main window under Wine: what
-// a user meets when the window hides in the notification area. Options
-// closed with OK leaves it hidden there; Exit from the tray menu while the
-// options dialog is open closes the dialog as cancelled and ends the window.
+// The menus and the tray icon on the real Win32 main window under Wine: the
+// menu bar and where its commands go, and what a user meets when the window
+// hides in the notification area. Options closed with OK leaves it hidden
+// there; Exit from the tray menu while the options dialog is open closes the
+// dialog as cancelled and ends the window.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_window_parts.h"
 #include "app/menu_commands.h"
@@ -36,7 +39,7 @@ using test::PumpUntil;
 // each case starts it afresh, with MinimizeToTray on, and removes it.
 std::filesystem::path SettingsFile() { return std::filesystem::path(GetModuleDirectory()) / kSettingsFileName; }
 
-class TrayCommands : public testing::Test {
+class WindowCommands : public testing::Test {
  protected:
   void SetUp() override {
     std::ofstream(SettingsFile()) << "[GENERAL]\nMinimizeToTray:=1\n";
@@ -103,7 +106,39 @@ class TrayCommands : public testing::Test {
   HWND main_ = nullptr;
 };
 
-TEST_F(TrayCommands, OptionsClosedWithOkLeaveTheWindowHiddenInTheTray) {
+std::wstring MenuText(HMENU menu, UINT position) {
+  wchar_t text[64]{};
+  GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+  return text;
+}
+
+TEST_F(WindowCommands, TheMenuBarCarriesItsMenusAndItsCommandsReachTheirTargets) {
+  const HMENU bar = GetMenu(main_);
+  ASSERT_NE(bar, nullptr) << "no menu bar";
+  ASSERT_EQ(GetMenuItemCount(bar), 3);
+  EXPECT_EQ(MenuText(bar, 0), L"Options");
+  EXPECT_EQ(MenuText(bar, 1), L"Rooms");
+  EXPECT_EQ(MenuText(bar, 2), L"Help");
+  const HMENU rooms = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(rooms), 6);
+  EXPECT_EQ(GetMenuItemID(rooms, 5), static_cast<UINT>(ID_ROOM_50_PLUS));
+
+  // As the menu sends them: a room page goes to the shell, About opens its box.
+  PostMessageW(main_, WM_COMMAND, MAKEWPARAM(ID_ROOM_50_PLUS, 0), 0);
+  PumpUntil([&] { return !shell_.opened.empty(); });
+  EXPECT_EQ(shell_.opened, std::vector<std::string>{"http://127.0.0.1:8765/games/jacks?tab=50"});
+
+  std::atomic<HWND> about{nullptr};
+  test::Driver driver([&] {
+    about = test::WaitForWindow(L"About Karvelo");
+    if (about != nullptr) test::CloseLeftOpen(about);
+  });
+  PostMessageW(main_, WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, 0), 0);
+  PumpUntil([&] { return about != nullptr && !IsWindow(about); });
+  EXPECT_NE(about.load(), nullptr) << "About Karvelo opened no box";
+}
+
+TEST_F(WindowCommands, OptionsClosedWithOkLeaveTheWindowHiddenInTheTray) {
   ASSERT_NO_FATAL_FAILURE(HideToTray());
   const HWND icon = DriveTrayIcon(
       [](HWND icon) {
@@ -125,7 +160,7 @@ TEST_F(TrayCommands, OptionsClosedWithOkLeaveTheWindowHiddenInTheTray) {
   EXPECT_TRUE(IsWindow(icon) && IsWindowVisible(icon)) << "the tray icon went";
 }
 
-TEST_F(TrayCommands, ExitFromTheTrayMenuWhileOptionsAreOpenClosesBoth) {
+TEST_F(WindowCommands, ExitFromTheTrayMenuWhileOptionsAreOpenClosesBoth) {
   ASSERT_NO_FATAL_FAILURE(HideToTray());
   HWND dialog = nullptr;
   const HWND icon = DriveTrayIcon(
@@ -142,7 +177,7 @@ TEST_F(TrayCommands, ExitFromTheTrayMenuWhileOptionsAreOpenClosesBoth) {
   EXPECT_FALSE(IsWindow(icon) && IsWindowVisible(icon)) << "the tray icon stayed";
 }
 
-TEST_F(TrayCommands, ADoubleClickOnTheIconRestoresTheWindowAndRemovesTheIcon) {
+TEST_F(WindowCommands, ADoubleClickOnTheIconRestoresTheWindowAndRemovesTheIcon) {
   ASSERT_NO_FATAL_FAILURE(HideToTray());
   const HWND icon = DriveTrayIcon([](HWND icon) { test::DoubleClickAt(test::CentreOf(icon)); },
                                   [&] { return IsWindowVisible(main_) != FALSE; });
