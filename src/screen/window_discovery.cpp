@@ -104,6 +104,12 @@ bool WindowDiscovery::IsBrowser(WindowId w) {
 
 void WindowDiscovery::ResetBrowserZoom(WindowId window, bool changed) {
   const uint32_t now = clock_.TickCount();
+  if (focusedForKeys_ != 0) {
+    if (desktop_.Foreground() == focusedForKeys_ && desktop_.Exists(focusToRestore_)) {
+      desktop_.SetForeground(focusToRestore_);
+    }
+    focusedForKeys_ = 0;
+  }
   if (changed) {
     zoomResetPending_ = true;
     zoomResetStartTick_ = now;
@@ -133,7 +139,7 @@ void WindowDiscovery::ResetBrowserZoom(WindowId window, bool changed) {
   desktop_.KeyEvent(Key::Control, false);
   keysSent_ = true;
   keysSentTick_ = now;
-  if (restoreFocus && desktop_.Exists(focusToRestore_)) desktop_.SetForeground(focusToRestore_);
+  if (restoreFocus) focusedForKeys_ = window;
 }
 
 bool WindowDiscovery::PageSettling() const {

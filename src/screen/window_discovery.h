@@ -53,7 +53,9 @@ class WindowDiscovery {
   // the window chosen at the previous location. The keys go to the focused
   // window: a browser that is not in front when its reset is due is brought to
   // the front first, gets the keys at the next location once it is there, and
-  // the window that had the focus gets it back.
+  // the window that had the focus gets it back at the location after the keys
+  // (synthesized keys are queued: a focus change made at once can overtake
+  // them), unless the focus has moved on meanwhile.
   void ResetBrowserZoom(WindowId window, bool changed);
   // The chosen window shows the game where it cannot be read (at another page
   // zoom, or lost from its place): asks for one zoom reset, due
@@ -91,6 +93,7 @@ class WindowDiscovery {
   bool zoomResetSpent_ = false;          // sent since the game last read
   bool focusRequested_ = false;
   WindowId focusToRestore_ = 0;
+  WindowId focusedForKeys_ = 0;  // the browser activated for the keys sent, until the focus goes back
   bool keysSent_ = false;
   uint32_t keysSentTick_ = 0;
 };

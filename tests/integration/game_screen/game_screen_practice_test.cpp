@@ -262,6 +262,8 @@ TEST_P(ZoomedPage, IsNeverReadAndGetsItsZoomReset) {
   EXPECT_GE(cycles, 7);
   EXPECT_LE(cycles, 9);
   ASSERT_TRUE(CtrlZeroSent(scene.desktop));
+  // The keys are queued input: the focus goes back at the next location.
+  EXPECT_EQ(scene.Read(), kNothing);
   EXPECT_EQ(scene.desktop.Foreground(), other) << "the focus was not given back";
 
   // The browser lays the page out at 100% again: nothing is read meanwhile.

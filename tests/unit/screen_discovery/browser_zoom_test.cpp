@@ -110,7 +110,24 @@ TEST_F(BrowserZoom, BackgroundBrowserIsBroughtForwardForTheKeysAndGivesTheFocusB
   discovery.ResetBrowserZoom(browser, false);
   EXPECT_EQ(desktop.Events(), CtrlZero());
   EXPECT_FALSE(discovery.zoomResetPending());
+  // The keys are queued input: the focus goes back at the next location, so
+  // that they reach the browser first.
+  EXPECT_EQ(desktop.Foreground(), browser);
+  discovery.ResetBrowserZoom(browser, false);
   EXPECT_EQ(desktop.Foreground(), other);
+}
+
+TEST_F(BrowserZoom, FocusMovedOnAfterTheKeysIsLeftWhereItIs) {
+  const WindowId browser = AddWindow("Firefox");
+  const WindowId other = AddWindow("Gedit");
+  const WindowId third = AddWindow("Terminal");
+  desktop.SetForeground(other);
+  ChooseAndLocateLater(discovery, browser, 3000);
+  discovery.ResetBrowserZoom(browser, false);
+  ASSERT_EQ(desktop.Events(), CtrlZero());
+  desktop.SetForeground(third);  // the user went on to another window
+  discovery.ResetBrowserZoom(browser, false);
+  EXPECT_EQ(desktop.Foreground(), third);
 }
 
 TEST_F(BrowserZoom, ActivationIsAskedForOnceWhileTheManagerIsSlow) {
