@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+
+#include "platform/bitmap.h"
 
 namespace karvelo {
 
@@ -14,5 +17,15 @@ constexpr bool BitmapSizeAllowed(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxBitmapPixels && height <= kMaxBitmapPixels &&
          width * height <= kMaxBitmapPixels;
 }
+
+// Whether the bitmap holds a picture that may be converted: an allowed size
+// and exactly width * height pixel values.
+inline bool BitmapUsable(const Bitmap& bitmap) {
+  return BitmapSizeAllowed(bitmap.width, bitmap.height) &&
+         bitmap.pixels.size() == static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
+}
+
+// Pictures of 8 bits per pixel or fewer hold palette indices.
+constexpr bool IsIndexedDepth(int32_t depth) { return depth <= 8; }
 
 }  // namespace karvelo

@@ -37,8 +37,7 @@ void CxImage::Release() {
 
 bool CxImage::CreateFromBitmap(const Bitmap& bitmap) {
   Release();
-  if (!BitmapSizeAllowed(bitmap.width, bitmap.height)) return false;
-  if (bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height)) return false;
+  if (!BitmapUsable(bitmap)) return false;
 
   const int32_t bpp = NormalisedDepth(bitmap.depth);
   const int32_t paletteSize = bpp == 24 ? 0 : (1 << bpp);

@@ -1,7 +1,10 @@
 #include "screen/pixel_search.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
+#include "screen/bitmap_limits.h"
 #include "screen/cx_image.h"
 
 namespace karvelo {
@@ -12,9 +15,10 @@ namespace {
 
 bool ChannelWithin(int value, int reference, int tolerance) { return std::abs(value - reference) <= tolerance; }
 
+// Bitwise and rather than short-circuit, so that loops over rows vectorise.
 bool ColorWithin(uint32_t color, uint32_t reference, int tolerance) {
-  return ChannelWithin(RedOf(color), RedOf(reference), tolerance) &&
-         ChannelWithin(GreenOf(color), GreenOf(reference), tolerance) &&
+  return ChannelWithin(RedOf(color), RedOf(reference), tolerance) &
+         ChannelWithin(GreenOf(color), GreenOf(reference), tolerance) &
          ChannelWithin(BlueOf(color), BlueOf(reference), tolerance);
 }
 
@@ -22,18 +26,6 @@ bool ColorWithin(uint32_t color, uint32_t reference, int tolerance) {
 bool StoredPixelWithin(const uint8_t* px, uint32_t reference, int tolerance) {
   return ChannelWithin(px[0], BlueOf(reference), tolerance) && ChannelWithin(px[1], GreenOf(reference), tolerance) &&
          ChannelWithin(px[2], RedOf(reference), tolerance);
-}
-
-bool StoredRowsMatch(const CxImage& haystack, const CxImage& templ, int32_t x, int32_t y, int tolerance) {
-  const size_t rowBytes = 3 * static_cast<size_t>(templ.Width());
-  for (int32_t ty = 0; ty < templ.Height(); ++ty) {
-    const uint8_t* hay = haystack.Row(y + ty) + 3 * static_cast<size_t>(x);
-    const uint8_t* tpl = templ.Row(ty);
-    for (size_t i = 0; i < rowBytes; ++i) {
-      if (!ChannelWithin(hay[i], tpl[i], tolerance)) return false;
-    }
-  }
-  return true;
 }
 
 bool ColorsEqualAt(const CxImage& haystack, const CxImage& templ, int32_t x, int32_t y) {
@@ -45,6 +37,106 @@ bool ColorsEqualAt(const CxImage& haystack, const CxImage& templ, int32_t x, int
   return true;
 }
 
+// Exact matching when either picture is indexed, through the buffers' colours.
+bool FindIndexedTemplate(const Bitmap& haystack, const Bitmap& templ, Point& corner) {
+  CxImage hay;
+  CxImage tpl;
+  if (!hay.CreateFromBitmap(haystack) || !tpl.CreateFromBitmap(templ)) return false;
+  for (int32_t y = 0; y <= hay.Height() - tpl.Height(); ++y) {
+    for (int32_t x = 0; x <= hay.Width() - tpl.Width(); ++x) {
+      if (ColorsEqualAt(hay, tpl, x, y)) {
+        corner = {x, y};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// One template pixel every candidate must match.
+struct Probe {
+  int32_t x;
+  int32_t y;
+  uint32_t color;
+};
+
+int ChannelDistance(uint32_t a, uint32_t b) {
+  return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
+}
+
+// The first pixel and the one least like it: where a candidate passes the
+// first on a plain background, the second almost always fails.
+std::array<Probe, 2> ChooseProbes(const Bitmap& templ) {
+  const uint32_t first = templ.pixels[0];
+  Probe unlike{0, 0, first};
+  int farthest = 0;
+  for (int32_t y = 0; y < templ.height; ++y) {
+    for (int32_t x = 0; x < templ.width; ++x) {
+      const int distance = ChannelDistance(templ.at(x, y), first);
+      if (distance > farthest) {
+        farthest = distance;
+        unlike = {x, y, templ.at(x, y)};
+      }
+    }
+  }
+  return {Probe{0, 0, first}, unlike};
+}
+
+// Whether any of `count` consecutive candidates passes both probes; `a` and
+// `b` point at the pixels under the probes of the first. No early exit, so the
+// loop vectorises.
+template <int32_t count>
+bool AnyPasses(const uint32_t* a, const uint32_t* b, const std::array<Probe, 2>& probes, int tolerance) {
+  int passing = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    passing |= ColorWithin(a[i], probes[0].color, tolerance) & ColorWithin(b[i], probes[1].color, tolerance);
+  }
+  return passing != 0;
+}
+
+bool RowsMatchAt(const Bitmap& haystack, const Bitmap& templ, int32_t x, int32_t y, int tolerance) {
+  for (int32_t ty = 0; ty < templ.height; ++ty) {
+    const uint32_t* hay = &haystack.pixels[static_cast<size_t>(y + ty) * haystack.width + x];
+    const uint32_t* tpl = &templ.pixels[static_cast<size_t>(ty) * templ.width];
+    for (int32_t tx = 0; tx < templ.width; ++tx) {
+      if (!ColorWithin(hay[tx], tpl[tx], tolerance)) return false;
+    }
+  }
+  return true;
+}
+
+// True-colour matching straight on the pixel rows. Each row of candidates is
+// screened by the two probes in fixed-size blocks the compiler vectorises;
+// only candidates passing both get the full comparison, in reading order, so
+// the first match is the same as comparing every candidate in full.
+bool FindTrueColorTemplate(const Bitmap& haystack, const Bitmap& templ, int tolerance, Point& corner) {
+  constexpr int32_t kBlock = 64;
+  const std::array<Probe, 2> probes = ChooseProbes(templ);
+  const int32_t candidates = haystack.width - templ.width + 1;
+  const auto passes = [&](const uint32_t* a, const uint32_t* b, int32_t x) {
+    return ColorWithin(a[x], probes[0].color, tolerance) & ColorWithin(b[x], probes[1].color, tolerance);
+  };
+  for (int32_t y = 0; y + templ.height <= haystack.height; ++y) {
+    const uint32_t* a = &haystack.pixels[static_cast<size_t>(y + probes[0].y) * haystack.width + probes[0].x];
+    const uint32_t* b = &haystack.pixels[static_cast<size_t>(y + probes[1].y) * haystack.width + probes[1].x];
+    const auto matchFrom = [&](int32_t from, int32_t to) {
+      for (int32_t x = from; x < to; ++x) {
+        if (passes(a, b, x) && RowsMatchAt(haystack, templ, x, y, tolerance)) {
+          corner = {x, y};
+          return true;
+        }
+      }
+      return false;
+    };
+    int32_t x = 0;
+    for (; x + kBlock <= candidates; x += kBlock) {
+      if (AnyPasses<kBlock>(a + x, b + x, probes, tolerance) && matchFrom(x, x + kBlock)) return true;
+    }
+    if (matchFrom(x, candidates)) return true;
+  }
+  return false;
+}
+
 int32_t ClipToEdge(int64_t value, int32_t edge) {
   if (value < 0) return 0;
   return value > edge ? edge : static_cast<int32_t>(value);
@@ -53,25 +145,14 @@ int32_t ClipToEdge(int64_t value, int32_t edge) {
 }  // namespace
 
 bool FindTemplate(const Bitmap& haystack, const Bitmap& templ, Point& out) {
-  CxImage hay;
-  CxImage tpl;
-  if (!hay.CreateFromBitmap(haystack) || !tpl.CreateFromBitmap(templ)) return false;
-  const int32_t w = tpl.Width();
-  const int32_t h = tpl.Height();
-  if (w > hay.Width() || h > hay.Height()) return false;
-
-  const bool exact = hay.IsIndexed() || tpl.IsIndexed();
-  const int tolerance = matchTolerance;
-  for (int32_t y = 0; y <= hay.Height() - h; ++y) {
-    for (int32_t x = 0; x <= hay.Width() - w; ++x) {
-      const bool match = exact ? ColorsEqualAt(hay, tpl, x, y) : StoredRowsMatch(hay, tpl, x, y, tolerance);
-      if (match) {
-        out = {x + w / 2, y + h / 2};
-        return true;
-      }
-    }
-  }
-  return false;
+  if (!BitmapUsable(haystack) || !BitmapUsable(templ)) return false;
+  if (templ.width > haystack.width || templ.height > haystack.height) return false;
+  Point corner;
+  const bool indexed = IsIndexedDepth(haystack.depth) || IsIndexedDepth(templ.depth);
+  const bool found = indexed ? FindIndexedTemplate(haystack, templ, corner)
+                             : FindTrueColorTemplate(haystack, templ, matchTolerance, corner);
+  if (found) out = {corner.x + templ.width / 2, corner.y + templ.height / 2};
+  return found;
 }
 
 int CountColorPixels(const Bitmap& bitmap, uint32_t color, int tolerance) {
