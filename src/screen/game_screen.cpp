@@ -122,13 +122,10 @@ bool GameScreen::ShowsDealOrDraw() {
 }
 
 bool GameScreen::FindPrimaryAnchor(const Rect& region, Point& anchor) {
-  for (int id : {IDB_ANCHOR_A, IDB_ANCHOR_B, IDB_ANCHOR_C}) {
-    if (capture_.FindResourceTemplate(gameWindow_, id, region, anchorPoint_)) {
-      anchor = anchorPoint_;
-      return true;
-    }
-  }
-  return false;
+  static constexpr int kPrimaryAnchors[] = {IDB_ANCHOR_A, IDB_ANCHOR_B, IDB_ANCHOR_C};
+  if (!capture_.FindFirstResourceTemplate(gameWindow_, kPrimaryAnchors, region, anchorPoint_)) return false;
+  anchor = anchorPoint_;
+  return true;
 }
 
 bool GameScreen::IsAnchorConfirmed(Point a) {
@@ -143,14 +140,11 @@ bool GameScreen::IsAnchorConfirmed(Point a) {
 }
 
 bool GameScreen::FindFallbackAnchor(const Rect& region, Point& anchor) {
+  static constexpr int kFallbackAnchors[] = {IDB_CORNER_LARGE, IDB_CORNER_SMALL};
   matchTolerance = 0;
-  for (int id : {IDB_CORNER_LARGE, IDB_CORNER_SMALL}) {
-    if (capture_.FindResourceTemplate(gameWindow_, id, region, anchorPoint_)) {
-      anchor = anchorPoint_;
-      return true;
-    }
-  }
-  return false;
+  if (!capture_.FindFirstResourceTemplate(gameWindow_, kFallbackAnchors, region, anchorPoint_)) return false;
+  anchor = anchorPoint_;
+  return true;
 }
 
 void GameScreen::SetControlRegions() {

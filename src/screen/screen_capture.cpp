@@ -39,15 +39,33 @@ void ScreenCapture::CaptureWindow(WindowId window) {
   CaptureScreenRegion({frame.left, frame.top, frame.right - 1, frame.bottom - 1}, windowCapture_);
 }
 
-bool ScreenCapture::FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out) {
+namespace {
+
+// FindTemplate in a region copied out of `rect`; the point in the rectangle's coordinates.
+bool FindTemplateInCopy(const Bitmap& region, const Bitmap& templ, const Rect& rect, Point& out) {
   Point found;
-  if (!FindTemplate(CaptureRegion(window, rect), templ, found)) return false;
+  if (!FindTemplate(region, templ, found)) return false;
   out = {found.x + rect.left, found.y + rect.top};
   return true;
 }
 
+}  // namespace
+
+bool ScreenCapture::FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out) {
+  return FindTemplateInCopy(CaptureRegion(window, rect), templ, rect, out);
+}
+
 bool ScreenCapture::FindResourceTemplate(WindowId window, int resourceId, const Rect& rect, Point& out) {
-  return FindTemplateInRegion(window, LoadTemplate(resourceId), rect, out);
+  return FindFirstResourceTemplate(window, std::span(&resourceId, 1), rect, out);
+}
+
+bool ScreenCapture::FindFirstResourceTemplate(WindowId window, std::span<const int> resourceIds, const Rect& rect,
+                                              Point& out) {
+  const Bitmap region = CaptureRegion(window, rect);
+  for (int resourceId : resourceIds) {
+    if (FindTemplateInCopy(region, LoadTemplate(resourceId), rect, out)) return true;
+  }
+  return false;
 }
 
 int ScreenCapture::CountColorInRegion(WindowId window, const Rect& rect, uint32_t color, int tolerance) {

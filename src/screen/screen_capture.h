@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
@@ -37,6 +38,9 @@ class ScreenCapture {
   bool FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out);
   // The same with the template resource `resourceId` (LoadTemplate).
   bool FindResourceTemplate(WindowId window, int resourceId, const Rect& rect, Point& out);
+  // FindResourceTemplate with each resource in turn, the first match winning;
+  // the region is copied once for all of them.
+  bool FindFirstResourceTemplate(WindowId window, std::span<const int> resourceIds, const Rect& rect, Point& out);
   // CountColorPixels of the captured region.
   int CountColorInRegion(WindowId window, const Rect& rect, uint32_t color, int tolerance);
 
