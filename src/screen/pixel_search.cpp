@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "screen/bitmap_limits.h"
 #include "screen/cx_image.h"
@@ -82,15 +83,46 @@ std::array<Probe, 2> ChooseProbes(const Bitmap& templ) {
   return {Probe{0, 0, first}, unlike};
 }
 
-// Whether any of `count` consecutive candidates passes both probes; `a` and
-// `b` point at the pixels under the probes of the first. No early exit, so the
-// loop vectorises.
-template <int32_t count>
-bool AnyPasses(const uint32_t* a, const uint32_t* b, const std::array<Probe, 2>& probes, int tolerance) {
-  int passing = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    passing |= ColorWithin(a[i], probes[0].color, tolerance) & ColorWithin(b[i], probes[1].color, tolerance);
+constexpr int32_t kScreenBlock = 64;  // candidates screened at once
+
+// A probe as the bytes of a block of pixels in memory (0x00RRGGBB stored
+// little-endian: blue, green, red, unused) with the largest difference each
+// byte may show; the unused byte may show any.
+struct ProbeBytes {
+  std::array<uint8_t, 4 * kScreenBlock> color;
+  std::array<uint8_t, 4 * kScreenBlock> within;
+};
+
+ProbeBytes ToBytes(uint32_t color, int tolerance) {
+  const auto t = static_cast<uint8_t>(std::clamp(tolerance, 0, 255));
+  ProbeBytes bytes;
+  for (int32_t i = 0; i < kScreenBlock; ++i) {
+    std::memcpy(&bytes.color[4 * i], &color, 4);
+    bytes.color[4 * i + 3] = 0;
+    bytes.within[4 * i] = bytes.within[4 * i + 1] = bytes.within[4 * i + 2] = t;
+    bytes.within[4 * i + 3] = 255;
   }
+  return bytes;
+}
+
+// Whether any of kScreenBlock consecutive candidates passes both probes; `a`
+// and `b` point at the pixels under the probes of the first. Works byte by
+// byte with no early exit, so the loops vectorise on byte lanes.
+bool AnyPasses(const uint32_t* a, const uint32_t* b, const ProbeBytes& probeA, const ProbeBytes& probeB) {
+  const auto* bytesA = reinterpret_cast<const uint8_t*>(a);
+  const auto* bytesB = reinterpret_cast<const uint8_t*>(b);
+  uint8_t off[4 * kScreenBlock];
+  for (int32_t j = 0; j < 4 * kScreenBlock; ++j) {
+    const uint8_t pa = probeA.color[j];
+    const uint8_t pb = probeB.color[j];
+    const uint8_t da = bytesA[j] > pa ? bytesA[j] - pa : pa - bytesA[j];
+    const uint8_t db = bytesB[j] > pb ? bytesB[j] - pb : pb - bytesB[j];
+    off[j] = (da > probeA.within[j]) | (db > probeB.within[j]);
+  }
+  uint32_t pixelOff[kScreenBlock];
+  std::memcpy(pixelOff, off, sizeof off);
+  int passing = 0;
+  for (int32_t i = 0; i < kScreenBlock; ++i) passing |= pixelOff[i] == 0;
   return passing != 0;
 }
 
@@ -110,8 +142,9 @@ bool RowsMatchAt(const Bitmap& haystack, const Bitmap& templ, int32_t x, int32_t
 // only candidates passing both get the full comparison, in reading order, so
 // the first match is the same as comparing every candidate in full.
 bool FindTrueColorTemplate(const Bitmap& haystack, const Bitmap& templ, int tolerance, Point& corner) {
-  constexpr int32_t kBlock = 64;
   const std::array<Probe, 2> probes = ChooseProbes(templ);
+  const ProbeBytes screenA = ToBytes(probes[0].color, tolerance);
+  const ProbeBytes screenB = ToBytes(probes[1].color, tolerance);
   const int32_t candidates = haystack.width - templ.width + 1;
   const auto passes = [&](const uint32_t* a, const uint32_t* b, int32_t x) {
     return ColorWithin(a[x], probes[0].color, tolerance) & ColorWithin(b[x], probes[1].color, tolerance);
@@ -129,8 +162,8 @@ bool FindTrueColorTemplate(const Bitmap& haystack, const Bitmap& templ, int tole
       return false;
     };
     int32_t x = 0;
-    for (; x + kBlock <= candidates; x += kBlock) {
-      if (AnyPasses<kBlock>(a + x, b + x, probes, tolerance) && matchFrom(x, x + kBlock)) return true;
+    for (; x + kScreenBlock <= candidates; x += kScreenBlock) {
+      if (AnyPasses(a + x, b + x, screenA, screenB) && matchFrom(x, x + kScreenBlock)) return true;
     }
     if (matchFrom(x, candidates)) return true;
   }
