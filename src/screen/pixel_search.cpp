@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,6 +85,7 @@ std::array<Probe, 2> ChooseProbes(const Bitmap& templ) {
 }
 
 constexpr int32_t kScreenBlock = 64;  // candidates screened at once
+static_assert(std::endian::native == std::endian::little, "pixels are screened as little-endian bytes");
 
 // A probe as the bytes of a block of pixels in memory (0x00RRGGBB stored
 // little-endian: blue, green, red, unused) with the largest difference each
