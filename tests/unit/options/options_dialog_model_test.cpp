@@ -12,7 +12,7 @@
 #include "settings/paths.h"
 #include "settings/settings_store.h"
 #include "support/file_text.h"
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "settings/settings_store.h"
 #include "support/file_text.h"
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {

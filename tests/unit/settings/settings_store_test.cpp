@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 

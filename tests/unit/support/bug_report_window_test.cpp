@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_text.h"
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/support_addresses.h"
 #include "app/support_library.h"
 #include "platform/fake/recording_shell.h"
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/menu_commands.h"
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "support/file_text.h"
-#include "unit/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {
