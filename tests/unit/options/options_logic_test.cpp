@@ -132,7 +132,9 @@ TEST(SoundToTest, ResolvesAgainstTheProgramDirectoryAndIsEmptyWithoutText) {
 class OptionsFile : public testing::Test {
  protected:
   void SetUp() override {
-    std::ofstream(path_) << "[GENERAL]\nAlwaysOnTop:=0\nHostSite:=http://example.test\n[SPEED]\nPlaySpeed:=7\n";
+    // Binary: on Windows a text-mode stream would write "\r\n", and a save keeps the file's line ends.
+    std::ofstream(path_, std::ios::binary)
+        << "[GENERAL]\nAlwaysOnTop:=0\nHostSite:=http://example.test\n[SPEED]\nPlaySpeed:=7\n";
     LoadSettings(record_, config_);
   }
 
