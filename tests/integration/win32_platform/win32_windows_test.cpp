@@ -94,7 +94,8 @@ TEST_F(Win32Windows, HiddenMinimisedAndRestoredWindowsAreSeen) {
   ASSERT_TRUE(PumpUntil([&] { return desktop.IsMinimized(w.id()); }));
   // Setting the foreground restores a minimised window.
   desktop.SetForeground(w.id());
-  EXPECT_TRUE(PumpUntil([&] { return !desktop.IsMinimized(w.id()); }));
+  // The window manager maps it back; on a busy machine that has taken over 3 s.
+  EXPECT_TRUE(PumpUntil([&] { return !desktop.IsMinimized(w.id()); }, std::chrono::seconds(10)));
 
   ShowWindow(w.hwnd(), SW_HIDE);
   EXPECT_FALSE(desktop.IsVisible(w.id()));
