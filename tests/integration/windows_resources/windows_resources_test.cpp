@@ -109,6 +109,7 @@ TEST(WindowsResources, EveryProgramRunsWithTheUsersRightsAndPhysicalPixels) {
     const std::string manifest(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
     EXPECT_NE(manifest.find(R"(level="asInvoker")"), std::string::npos);
     EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+    EXPECT_NE(manifest.find(">UTF-8</activeCodePage>"), std::string::npos);
     FreeLibrary(module);
   }
 }
