@@ -39,6 +39,7 @@ ActionList Engine::Decide(const std::string& signature) {
     CopyHand(liveHand, workHand);
     workBet = shownBet;
     workStrategy = settings_.Strategy;
+    workPayRow = PayRowOf(settings_);
   }
   const bool changed = lastSignature != workSignature || HandsDiffer(workHand, evaluatedHand);
 
@@ -113,7 +114,7 @@ Point Engine::NextHold() const {
 }
 
 Point Engine::NextExpertHold() const {
-  const auto card = NextOptimalHoldCard(workHand, PayTableForBet(workBet));
+  const auto card = NextOptimalHoldCard(workHand, PayTableForBet(workPayRow, workBet));
   return card ? PointOfHoldStep(*card) : NextHold();
 }
 

@@ -8,6 +8,7 @@ std::string workSignature;
 std::string lastSignature;
 int32_t workBet = 0;
 int32_t workStrategy = 0;
+PayRow workPayRow = NamedPayRow(kNineSixPayTable);
 int32_t targetBet = 0;
 uint32_t targetBetTime = 0;
 bool targetBetDrawn = false;

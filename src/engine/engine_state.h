@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/atomic_point.h"
+#include "settings/pay_table_choice.h"
 
 namespace karvelo {
 
@@ -21,11 +22,12 @@ extern std::atomic<bool> engineBusy;
 extern AtomicPoint clickPoint;
 
 // UI thread only, except that the worker reads workSignature, workBet and
-// workStrategy while busy.
+// workStrategy and workPayRow while busy.
 extern std::string workSignature;  // the signature that belongs to workHand
 extern std::string lastSignature;  // the signature of the last started computation
 extern int32_t workBet;            // shownBet, taken with workHand
 extern int32_t workStrategy;       // the settings' Strategy, taken with workHand
+extern PayRow workPayRow;          // the settings' pay table, taken with workHand
 
 // The "Random" bet mode's target (1..5), drawn on the first betting-phase call
 // and again at a settled bet once 30 s have passed since targetBetTime.

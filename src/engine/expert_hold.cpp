@@ -5,9 +5,9 @@
 
 namespace karvelo {
 
-PayTable PayTableForBet(int32_t shownBet) {
+PayTable PayTableForBet(const PayRow& row, int32_t shownBet) {
   constexpr int32_t kMaxBet = 5;
-  return NineSixJacksOrBetter(shownBet >= 1 && shownBet < kMaxBet ? shownBet : kMaxBet);
+  return JacksOrBetter(row, shownBet >= 1 && shownBet < kMaxBet ? shownBet : kMaxBet);
 }
 
 std::optional<int> NextOptimalHoldCard(const Hand& hand, const PayTable& pays) {

@@ -7,9 +7,9 @@
 
 namespace karvelo {
 
-// The pay table of the bet on the screen: the royal flush pays its bonus at five coins,
-// and a bet that could not be read (0) counts as the maximum bet.
-PayTable PayTableForBet(int32_t shownBet);
+// The chosen row's pay table at the bet on the screen: the royal flush pays its bonus at
+// five coins, and a bet that could not be read (0) counts as the maximum bet.
+PayTable PayTableForBet(const PayRow& row, int32_t shownBet);
 
 // The expert strategy's next step: the position of the leftmost card of the optimal hold
 // that is not held yet, or kDrawNow (hold_strategy.h) when all of them are held. Held cards

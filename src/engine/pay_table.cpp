@@ -2,9 +2,15 @@
 
 namespace karvelo {
 
-PayTable NineSixJacksOrBetter(int coins) {
-  //         nothing  JoB  2P  3K  St  Fl  FH  4K  SF   RF
-  return {{{0, 1, 2, 3, 4, 6, 9, 25, 50, coins == 5 ? 800 : 250}}};
+PayTable JacksOrBetter(const PayRow& row, int coins) {
+  PayTable table;  // nothing pays 0
+  // The row runs from the royal flush down, the final hands from nothing up.
+  for (int i = 0; i < kPayRowLength; ++i) table.perCoin[kFinalHandCount - 1 - i] = row[i];
+  constexpr int kMaxCoins = 5;
+  if (coins != kMaxCoins) table.perCoin[static_cast<int>(FinalHand::RoyalFlush)] = kRoyalPerCoinBelowMax;
+  return table;
 }
+
+PayTable NineSixJacksOrBetter(int coins) { return JacksOrBetter(NamedPayRow(kNineSixPayTable), coins); }
 
 }  // namespace karvelo

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/final_hand.h"
+#include "settings/pay_table_choice.h"
 
 namespace karvelo {
 
@@ -12,7 +13,11 @@ struct PayTable {
   int32_t Pay(FinalHand hand) const { return perCoin[static_cast<int>(hand)]; }
 };
 
-// 9/6 Jacks or Better: the royal flush pays 800 per coin with five coins bet, 250 otherwise.
+// A Jacks or Better row at a bet of `coins`: the royal flush pays the row's figure
+// with five coins bet and kRoyalPerCoinBelowMax with fewer.
+PayTable JacksOrBetter(const PayRow& row, int coins = 5);
+
+// 9/6 Jacks or Better.
 PayTable NineSixJacksOrBetter(int coins = 5);
 
 }  // namespace karvelo

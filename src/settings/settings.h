@@ -23,6 +23,8 @@ struct Settings {
   bool PlaySoundOnStart2 = false;
   std::string SoundFile = "Trenmor.wav";
   int32_t Strategy = 0;   // how holds are chosen: kRuleStrategy or kExpertStrategy
+  int32_t PayTable = 0;   // index of the pay-table list (pay_table_choice.h); 6 the custom row
+  std::string CustomPayTable = "800,50,25,9,6,4,3,2,1";  // nine pays per coin, royal flush first
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -1,5 +1,7 @@
 #include "settings/settings_store.h"
 
+#include "settings/pay_table_choice.h"
+
 namespace karvelo {
 namespace {
 
@@ -19,6 +21,8 @@ constexpr const char* kPlaySpeed = "PlaySpeed:";
 constexpr const char* kPlaySoundOnStart2 = "PlaySoundOnStart2:";
 constexpr const char* kSoundFile = "SoundFile:";
 constexpr const char* kStrategy = "Strategy:";
+constexpr const char* kPayTableKey = "PayTable:";
+constexpr const char* kCustomPayTableKey = "CustomPayTable:";
 
 constexpr int kNoTimeLimit = 6;
 
@@ -42,6 +46,8 @@ void LoadSettings(Settings& record, const CConfig& config) {
   record.EditValue = config.ReadInt(kAutoPlay, kEditValue, defaults.EditValue);
   record.BetMax = ReadBool(config, kAutoPlay, kBetMax, defaults.BetMax);
   record.Strategy = config.ReadInt(kAutoPlay, kStrategy, defaults.Strategy);
+  record.PayTable = config.ReadInt(kAutoPlay, kPayTableKey, defaults.PayTable);
+  record.CustomPayTable = config.ReadString(kAutoPlay, kCustomPayTableKey, defaults.CustomPayTable);
   CorrectSettings(record);
 }
 
@@ -52,6 +58,9 @@ void CorrectSettings(Settings& record) {
   if (record.PlayTime < kNoTimeLimit && !record.AlwaysPlayAgain) record.AlwaysPlayAgain = true;
   if (record.PlayTime < 0 || record.PlayTime > kNoTimeLimit) record.PlayTime = kNoTimeLimit;
   if (record.Strategy != kExpertStrategy) record.Strategy = kRuleStrategy;
+  if (record.PayTable < 0 || record.PayTable >= kPayTableCount) record.PayTable = defaults.PayTable;
+  const auto custom = ParsePayRow(record.CustomPayTable);
+  record.CustomPayTable = custom ? PayRowText(*custom) : defaults.CustomPayTable;
 }
 
 std::vector<IniValue> SettingsValues(const Settings& record) {
@@ -66,7 +75,9 @@ std::vector<IniValue> SettingsValues(const Settings& record) {
           {kSound, kSoundFile, record.SoundFile},
           {kAutoPlay, kEditValue, std::to_string(record.EditValue)},
           {kAutoPlay, kBetMax, flag(record.BetMax)},
-          {kAutoPlay, kStrategy, std::to_string(record.Strategy)}};
+          {kAutoPlay, kStrategy, std::to_string(record.Strategy)},
+          {kAutoPlay, kPayTableKey, std::to_string(record.PayTable)},
+          {kAutoPlay, kCustomPayTableKey, record.CustomPayTable}};
 }
 
 SaveResult SaveSettings(const Settings& record, const CConfig& config) {

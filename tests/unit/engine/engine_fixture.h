@@ -67,6 +67,7 @@ class EngineTest : public testing::Test {
     lastSignature.clear();
     workBet = 0;
     workStrategy = kRuleStrategy;
+    workPayRow = NamedPayRow(kNineSixPayTable);
     targetBet = 0;
     targetBetTime = 0;
     targetBetDrawn = false;

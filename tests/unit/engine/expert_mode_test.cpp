@@ -68,6 +68,15 @@ TEST_F(ExpertMode, HoldsTheOptimalCardsLeftToRightThenDraws) {
   }
 }
 
+TEST_F(ExpertMode, HoldsFollowThePayTable) {
+  // A flush paying 5000 per coin makes three low hearts worth more than the two high cards.
+  Work("2h 5h 9h Jc Qd", 5);
+  EXPECT_EQ(HoldPositions(), (std::vector<int>{3, 4}));
+  Work("2h 5h 9h Jc Qd", 5);
+  workPayRow = {800, 50, 25, 9, 5000, 4, 3, 2, 1};
+  EXPECT_EQ(HoldPositions(), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(ExpertMode, CardsHeldOutsideTheOptimalHoldStayHeld) {
   Work("2h 7s 8c 9c Jc", 5);
   workHand[0].held = true;  // held by the player; the optimal hold is 8c 9c Jc
@@ -103,6 +112,18 @@ TEST_F(ExpertMode, DecideTakesTheStrategyFromTheSettingsForTheWorker) {
   test::WaitWhileEngineBusy();
   EXPECT_EQ(workStrategy, kExpertStrategy);
   EXPECT_EQ(clickPoint.Load(), PointOf(liveHand[2]));
+}
+
+TEST_F(ExpertMode, DecideTakesThePayTableFromTheSettingsForTheWorker) {
+  config.Strategy = kExpertStrategy;
+  config.PayTable = kCustomPayTable;
+  config.CustomPayTable = "800,50,25,9,5000,4,3,2,1";
+  shownBet = 5;
+  liveHand = TableHand("2h 5h 9h Jc Qd");
+  engine.Decide(kDrawPhase);
+  test::WaitWhileEngineBusy();
+  EXPECT_EQ(workPayRow, (PayRow{800, 50, 25, 9, 5000, 4, 3, 2, 1}));
+  EXPECT_EQ(clickPoint.Load(), PointOf(liveHand[0]));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "settings/pay_table_choice.h"
 #include "support/temp_dir.h"
 
 namespace karvelo {
@@ -15,7 +16,8 @@ void PrintTo(const Settings& s, std::ostream* out) {
        << s.MinimizeToTray << ", AlwaysPlayAgain " << s.AlwaysPlayAgain << ", PlayTime " << s.PlayTime
        << ", EditValue " << s.EditValue << ", BetMax " << s.BetMax << ", PlaySpeed " << s.PlaySpeed
        << ", PlaySoundOnStart2 " << s.PlaySoundOnStart2 << ", SoundFile \"" << s.SoundFile
-       << "\", Strategy " << s.Strategy << "}";
+       << "\", Strategy " << s.Strategy << ", PayTable " << s.PayTable << ", CustomPayTable \""
+       << s.CustomPayTable << "\"}";
 }
 
 namespace {
@@ -106,7 +108,33 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"expert strategy", "[AUTO-PLAY]\nStrategy:=1\n", [](Settings& s) { s.Strategy = 1; }},
         LoadCase{"unknown strategy 2", "[AUTO-PLAY]\nStrategy:=2\n", [](Settings&) {}},
         LoadCase{"unknown strategy -1", "[AUTO-PLAY]\nStrategy:=-1\n", [](Settings&) {}},
-        LoadCase{"strategy in the wrong section", "[GENERAL]\nStrategy:=1\n", [](Settings&) {}}));
+        LoadCase{"strategy in the wrong section", "[GENERAL]\nStrategy:=1\n", [](Settings&) {}},
+        LoadCase{"pay table 8/5", "[AUTO-PLAY]\nPayTable:=3\n", [](Settings& s) { s.PayTable = 3; }},
+        LoadCase{"pay table 6/5, the last named", "[AUTO-PLAY]\nPayTable:=5\n", [](Settings& s) { s.PayTable = 5; }},
+        LoadCase{"custom pay table", "[AUTO-PLAY]\nPayTable:=6\nCustomPayTable:=4000, 100,50,10,7,5,3,1,1\n",
+                 [](Settings& s) {
+                   s.PayTable = 6;
+                   s.CustomPayTable = "4000,100,50,10,7,5,3,1,1";  // written back without the blank
+                 }},
+        LoadCase{"pay table 7", "[AUTO-PLAY]\nPayTable:=7\n", [](Settings&) {}},
+        LoadCase{"pay table -1", "[AUTO-PLAY]\nPayTable:=-1\n", [](Settings&) {}},
+        LoadCase{"pay table garbled", "[AUTO-PLAY]\nPayTable:=8/5\n", [](Settings&) {}},
+        LoadCase{"pay table in the wrong section", "[GENERAL]\nPayTable:=3\n", [](Settings&) {}},
+        LoadCase{"custom row of eight pays", "[AUTO-PLAY]\nPayTable:=6\nCustomPayTable:=800,50,25,9,6,4,3,2\n",
+                 [](Settings& s) { s.PayTable = 6; }},
+        LoadCase{"custom row of ten pays", "[AUTO-PLAY]\nCustomPayTable:=800,50,25,9,6,4,3,2,1,1\n",
+                 [](Settings&) {}},
+        LoadCase{"custom row with a negative pay", "[AUTO-PLAY]\nCustomPayTable:=800,50,25,9,6,4,3,2,-1\n",
+                 [](Settings&) {}},
+        LoadCase{"custom row with a pay too high", "[AUTO-PLAY]\nCustomPayTable:=800,50,25,9,6,4,3,2,10001\n",
+                 [](Settings&) {}},
+        LoadCase{"custom row with the highest pays", "[AUTO-PLAY]\nCustomPayTable:=10000,0,0,0,0,0,0,0,0\n",
+                 [](Settings& s) { s.CustomPayTable = "10000,0,0,0,0,0,0,0,0"; }},
+        LoadCase{"custom row with an empty pay", "[AUTO-PLAY]\nCustomPayTable:=800,50,,9,6,4,3,2,1\n",
+                 [](Settings&) {}},
+        LoadCase{"custom row with a letter", "[AUTO-PLAY]\nCustomPayTable:=800,50,25,9x,6,4,3,2,1\n",
+                 [](Settings&) {}},
+        LoadCase{"custom row empty", "[AUTO-PLAY]\nCustomPayTable:=\n", [](Settings&) {}}));
 
 TEST(SaveSettings, NewFileHasEveryKeyInOrder) {
   test::TempDir dir;
@@ -116,6 +144,7 @@ TEST(SaveSettings, NewFileHasEveryKeyInOrder) {
             "[SPEED]\nPlaySpeed:=4\n"
             "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
             "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
+            "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
             "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
 }
 
@@ -132,13 +161,15 @@ TEST(SaveSettings, WhatIsSavedLoadsBack) {
   saved.PlaySoundOnStart2 = true;
   saved.SoundFile = "sounds/start.wav";
   saved.Strategy = kExpertStrategy;
+  saved.PayTable = kCustomPayTable;
+  saved.CustomPayTable = "800,50,25,8,5,4,3,2,0";
   SaveSettings(saved, config);
   SaveSettings(saved, config);  // a second save changes values in place only
   Settings loaded;
   LoadSettings(loaded, config);
   EXPECT_EQ(loaded, saved);
   const std::string text = FileText(config.Path());
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17) << text;
 }
 
 TEST(SaveSettings, ABomFileKeepsOneGeneralSection) {
@@ -164,6 +195,8 @@ TEST(CorrectSettings, BringsEveryNumberIntoRange) {
   record.PlayTime = -1;
   record.AlwaysPlayAgain = false;
   record.Strategy = 5;
+  record.PayTable = 7;
+  record.CustomPayTable = "9/6";
   CorrectSettings(record);
   EXPECT_EQ(record, Settings{});
 }
