@@ -11,14 +11,16 @@ else()
 endif()
 
 # karvelo_discover_gtests(<target> LABELS <labels...> TIMEOUT <seconds>)
-# Each test case of the binary becomes a CTest test. Cross-built binaries are
-# listed when the tests run (under the emulator, i.e. Wine), one at a time:
-# Wine test processes running side by side have hung on busy waits.
+# Natively each test case of the binary becomes a CTest test. A cross-built
+# binary runs whole as one test under the emulator (Wine): every Wine start
+# costs about a third of a second, which per case added minutes to a run;
+# GoogleTest's output still names each failing case. One at a time: Wine test
+# processes running side by side have hung on busy waits.
 function(karvelo_discover_gtests target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS" ${ARGN})
   if(CMAKE_CROSSCOMPILING)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT} RESOURCE_LOCK wine)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT} RESOURCE_LOCK wine)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
