@@ -18,6 +18,20 @@ int LeftToRightValue(HoldMask hold) {
   return value;
 }
 
+int64_t PaySum(const HoldOutcome& outcome, const PayTable& pays) {
+  int64_t sum = 0;
+  for (int h = 0; h < kFinalHandCount; ++h) sum += int64_t{outcome.finalHands[h]} * pays.perCoin[h];
+  return sum;
+}
+
+HoldMask BestOf(const std::array<HoldOutcome, kHoldCount>& byHold) {
+  HoldMask best = HoldsInPreferenceOrder()[0];
+  for (const HoldMask hold : HoldsInPreferenceOrder()) {
+    if (CompareReturns(byHold[hold], byHold[best]) > 0) best = hold;
+  }
+  return best;
+}
+
 }  // namespace
 
 int CompareReturns(const HoldOutcome& a, const HoldOutcome& b) {
@@ -72,16 +86,17 @@ HoldAnalysis AnalyzeHolds(const HandCodes& codes, const PayTable& pays) {
   for (int hold = 0; hold < kHoldCount; ++hold) {
     HoldOutcome& outcome = analysis.byHold[hold];
     outcome.draws = Choose(kUnseenCards, kHandSize - std::popcount(static_cast<unsigned>(hold)));
-    for (int h = 0; h < kFinalHandCount; ++h) {
-      outcome.finalHands[h] = static_cast<uint32_t>(counts[hold][h]);
-      outcome.paySum += counts[hold][h] * pays.perCoin[h];
-    }
+    for (int h = 0; h < kFinalHandCount; ++h) outcome.finalHands[h] = static_cast<uint32_t>(counts[hold][h]);
+    outcome.paySum = PaySum(outcome, pays);
   }
-  analysis.best = HoldsInPreferenceOrder()[0];
-  for (const HoldMask hold : HoldsInPreferenceOrder()) {
-    if (CompareReturns(analysis.byHold[hold], analysis.byHold[analysis.best]) > 0) analysis.best = hold;
-  }
+  analysis.best = BestOf(analysis.byHold);
   return analysis;
+}
+
+HoldMask BestHold(const HoldAnalysis& analysis, const PayTable& pays) {
+  std::array<HoldOutcome, kHoldCount> repriced = analysis.byHold;
+  for (HoldOutcome& outcome : repriced) outcome.paySum = PaySum(outcome, pays);
+  return BestOf(repriced);
 }
 
 std::optional<HoldAnalysis> AnalyzeHolds(const Hand& hand, const PayTable& pays) {

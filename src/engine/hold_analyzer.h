@@ -37,6 +37,10 @@ struct HoldAnalysis {
 // CompletionCounts table exists (built on the first call).
 HoldAnalysis AnalyzeHolds(const HandCodes& codes, const PayTable& pays);
 
+// The best hold of an analysis under another pay table: the final hands a hold leads to do
+// not depend on the pays, so one analysis serves every table. Same tie-break as `best`.
+HoldMask BestHold(const HoldAnalysis& analysis, const PayTable& pays);
+
 // The same for a read hand; nothing unless it is five distinct, fully read cards.
 std::optional<HoldAnalysis> AnalyzeHolds(const Hand& hand, const PayTable& pays);
 

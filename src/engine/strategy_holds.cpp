@@ -14,6 +14,10 @@ HoldMask HeldMask(const Hand& hand) {
 
 HoldMask OptimalHold(const HandCodes&, const HoldAnalysis& analysis) { return analysis.best; }
 
+HoldChooser OptimalHoldFor(const PayTable& pays) {
+  return [pays](const HandCodes&, const HoldAnalysis& analysis) { return BestHold(analysis, pays); };
+}
+
 HoldMask RuleStrategyHold(const HandCodes& deal, const HoldAnalysis&) {
   Hand hand;
   for (const CardCode code : deal) hand.push_back(CardOfCode(code));

@@ -1,6 +1,9 @@
 // The exact return over all 2,598,960 deals: seconds, so labelled slow rather than unit.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "engine/strategy_holds.h"
 
 namespace karvelo {
@@ -13,11 +16,22 @@ std::vector<DealClass> EveryDealAlone() {
   return deals;
 }
 
-TEST(FullReturn, OptimalPlayReturnsThePublishedFigure) {
-  const PayTable pays = NineSixJacksOrBetter();
-  const std::vector<HoldChooser> strategies = {OptimalHold};
-  const auto result = ComputeExactReturns(DealClasses(), strategies, pays);
-  EXPECT_NEAR(result[0].Return(pays), 0.995439, 0.5e-6);
+// Every table in one pass over the deals: the analysis counts final hands, which do not
+// depend on the pays, and each chooser picks the best hold under its own table.
+TEST(FullReturn, OptimalPlayReturnsThePublishedFigureOfEveryTable) {
+  const struct {
+    int32_t table;
+    double published;
+  } tables[] = {{0, 0.995439}, {1, 0.984498}, {2, 0.983927}, {3, 0.972984}, {4, 0.961472}, {5, 0.949961}};
+  std::vector<HoldChooser> strategies = {RuleStrategyHold};
+  for (const auto& t : tables) strategies.push_back(OptimalHoldFor(JacksOrBetter(NamedPayRow(t.table))));
+  const auto results = ComputeExactReturns(DealClasses(), strategies, NineSixJacksOrBetter());
+  for (size_t i = 0; i < std::size(tables); ++i) {
+    const PayTable pays = JacksOrBetter(NamedPayRow(tables[i].table));
+    const std::string name(PayTableShortName(tables[i].table));
+    EXPECT_NEAR(results[i + 1].Return(pays), tables[i].published, 0.5e-6) << name;
+    EXPECT_LT(results[0].Return(pays), results[i + 1].Return(pays)) << "the rules on " << name;
+  }
 }
 
 // Grouping deals by suit relabelling assumes that a strategy keeps the same cards in every

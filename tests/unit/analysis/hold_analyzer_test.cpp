@@ -67,6 +67,31 @@ TEST(HoldAnalyzer, EqualReturnsPreferFewerCards) {
   EXPECT_EQ(AnalyzeHolds(HandOf("2c 8c 8d 8h 8s"), NineSixJacksOrBetter())->best, 0b11110);
 }
 
+TEST(HoldAnalyzer, BestHoldRepricesOneAnalysisForAnotherTable) {
+  // A flush paying 5000 per coin makes three low hearts worth more than the two high cards.
+  const PayTable richFlush = JacksOrBetter({800, 50, 25, 9, 5000, 4, 3, 2, 1});
+  const auto nineSix = AnalyzeHolds(HandOf("2h 5h 9h Jc Qd"), NineSixJacksOrBetter()).value();
+  EXPECT_EQ(nineSix.best, 0b11000);
+  EXPECT_EQ(BestHold(nineSix, NineSixJacksOrBetter()), 0b11000);
+  EXPECT_EQ(BestHold(nineSix, richFlush), 0b00111);
+  // Ties keep the analyser's order: four eights and the kicker both pay 25 for sure.
+  const auto quads = AnalyzeHolds(HandOf("2c 8c 8d 8h 8s"), richFlush).value();
+  EXPECT_EQ(BestHold(quads, NineSixJacksOrBetter()), 0b11110);
+}
+
+TEST(HoldAnalyzer, RoyalPaysItsBonusOnlyAtFiveCoinsOnEveryTable) {
+  const PayRow custom{4000, 50, 25, 8, 5, 4, 3, 2, 1};
+  for (const PayRow& row : {NamedPayRow(0), NamedPayRow(3), NamedPayRow(5), custom}) {
+    EXPECT_EQ(JacksOrBetter(row, 5).Pay(FinalHand::RoyalFlush), row[0]);
+    EXPECT_EQ(JacksOrBetter(row, 4).Pay(FinalHand::RoyalFlush), 250);
+    EXPECT_EQ(JacksOrBetter(row, 1).Pay(FinalHand::RoyalFlush), 250);
+    EXPECT_EQ(JacksOrBetter(row, 1).Pay(FinalHand::FullHouse), row[3]);
+    EXPECT_EQ(JacksOrBetter(row, 1).Pay(FinalHand::Flush), row[4]);
+    EXPECT_EQ(JacksOrBetter(row, 5).Pay(FinalHand::JacksOrBetter), row[8]);
+    EXPECT_EQ(JacksOrBetter(row, 5).Pay(FinalHand::Nothing), 0);
+  }
+}
+
 TEST(HoldAnalyzer, PreferenceOrderIsSizeThenLeftmostPositions) {
   const auto& order = HoldsInPreferenceOrder();
   const std::array<HoldMask, 8> first = {0b00000, 0b00001, 0b00010, 0b00100, 0b01000, 0b10000, 0b00011, 0b00101};
