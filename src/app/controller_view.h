@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/action_list.h"
 #include "platform/geometry.h"
@@ -23,6 +24,9 @@ class ControllerView {
   // Display panel.
   virtual void SetSignature(const std::string& signature) = 0;
   virtual void ShowActions(const ActionList& actions) = 0;
+  // The trainer's lines under the card picture (the last hand's verdict and
+  // the session's totals); an empty list clears them.
+  virtual void ShowTrainerNote(const std::vector<std::string>& lines) { (void)lines; }
 
   // Hides the main window and puts the tray icon into the notification area.
   virtual void HideToTray() = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/action_list.h"
+#include "engine/card.h"
 #include "app/play_state.h"
 #include "platform/geometry.h"
 
@@ -41,6 +42,10 @@ class GameReader {
   virtual bool CardFacesShown() { return true; }
   // The token count shown by the game; 0 when nothing can be read.
   virtual int32_t ReadTokens() = 0;
+  // The five cards of the last reading with their HELD marks, and the bet it
+  // showed (0 when unread). Readers that see no cards return none.
+  virtual Hand ShownCards() { return {}; }
+  virtual int32_t ShownBet() { return 0; }
   // Clicks the actions in the game. The click loop stops as soon as
   // play.autoPlayOn is false.
   virtual void PlayActions(const ActionList& actions, const PlayState& play) = 0;

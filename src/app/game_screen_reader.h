@@ -1,5 +1,7 @@
 #pragma once
 #include "app/game_reader.h"
+#include "engine/game_inputs.h"
+#include "engine/hands.h"
 #include "screen/game_screen.h"
 #include "screen/input_automation.h"
 #include "ui/display_pictures.h"
@@ -26,6 +28,8 @@ class GameScreenReader final : public GameReader, public DisplayPictures {
   bool AnchorInLeftThird() override { return screen_.anchorInLeftThird(); }
   bool CardFacesShown() override { return screen_.CardFacesShown(); }
   int32_t ReadTokens() override { return screen_.ReadTokens(); }
+  Hand ShownCards() override { return liveHand; }
+  int32_t ShownBet() override { return shownBet; }
   void PlayActions(const ActionList& actions, const PlayState& play) override;
   bool IsPrimaryButtonDown() override { return karvelo::IsPrimaryButtonDown(desktop_); }
   Point CursorPos() override { return desktop_.CursorPos(); }

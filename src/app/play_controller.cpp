@@ -6,6 +6,7 @@
 #include "app/decision_engine.h"
 #include "app/game_reader.h"
 #include "app/play_clock.h"
+#include "app/session_recorder.h"
 #include "engine/signature.h"
 #include "platform/timer_host.h"
 #include "screen/input_automation.h"
@@ -145,7 +146,7 @@ void PlayController::OnWatchTimer() {
 void PlayController::MonitorStep() {
   if (!play_.autoPlayOn) {
     const std::string signature = game_.ReadSignature();
-    stats_.UpdateStatistics(signature, play_.tokenBaselineReset);
+    CountReading(signature);
     view_.SetSignature(signature);
     if (settings_.AlwaysHint) view_.ShowActions(engine_.Decide(signature));
     // The game may have been lost by this very reading: it is not watched then.
@@ -157,6 +158,11 @@ void PlayController::MonitorStep() {
   view_.SetStatusText(0, engine_.IsBusy()     ? "Thinking..."
                          : play_.autoPlayOn ? "Playing..."
                                             : "Monitoring game...");
+}
+
+void PlayController::CountReading(const std::string& signature) {
+  stats_.UpdateStatistics(signature, play_.tokenBaselineReset);
+  if (recorder_) recorder_->OnReading(signature, play_.autoPlayOn);
 }
 
 void PlayController::ShowSearchingStatus() {
@@ -190,7 +196,7 @@ void PlayController::ApplyHoldToStop() {
 
 void PlayController::AutoPlayStep() {
   const std::string signature = game_.ReadSignature();
-  stats_.UpdateStatistics(signature, play_.tokenBaselineReset);
+  CountReading(signature);
   view_.SetSignature(signature);
   // Without play-again, auto-play ends when the betting phase comes back.
   if (!settings_.AlwaysPlayAgain && SignatureShows(signature, SIG_BET_PHASE)) {

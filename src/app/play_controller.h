@@ -13,6 +13,7 @@ class TimerHost;
 class GameReader;
 class DecisionEngine;
 class ControllerView;
+class SessionRecorder;
 struct Settings;
 
 // The program's main loop: the main dialog's timers 103 to 112, the auto-play
@@ -42,6 +43,9 @@ class PlayController {
   // MinimizeToTray set, the window hides to the tray 100 ms later (timer 103).
   void OnMinimizeCommand();
 
+  // Every reading also goes to the trainer and session log; none by default.
+  void SetSessionRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+
   const PlayState& state() const { return play_; }
   const Statistics& statistics() const { return stats_; }
   bool stepIdle() const { return stepIdle_; }
@@ -50,6 +54,8 @@ class PlayController {
  private:
   void OnWatchTimer();
   void MonitorStep();
+  // The statistics and the session recorder see each signature just read.
+  void CountReading(const std::string& signature);
   void ShowSearchingStatus();
   void OnAutoPlayStepTimer();
   void AutoPlayStep();
@@ -76,6 +82,7 @@ class PlayController {
 
   PlayState play_;
   Statistics stats_;
+  SessionRecorder* recorder_ = nullptr;
   bool stepIdle_ = true;
   bool clockEnabled_ = false;
   LocalDateTime autoPlayStart_{};

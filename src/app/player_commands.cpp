@@ -29,7 +29,7 @@ void PlayController::OnShowHint() {
   if (!game_.IsReady() || play_.autoPlayOn || !stepIdle_) return;
   const std::string signature = game_.ReadSignature();
   view_.SetSignature(signature);
-  stats_.UpdateStatistics(signature, play_.tokenBaselineReset);
+  CountReading(signature);
   const ActionList actions = engine_.Decide(signature);
   if (engine_.IsBusy()) {
     timers_.SetTimer(TIMER_HINT_WAIT, kWorkerPollMs);

@@ -27,6 +27,8 @@ class FakeGameReader : public GameReader {
   bool anchorInLeftThird = false;
   bool cardFacesShown = true;
   int32_t tokens = 0;
+  Hand cards;       // the cards of the last reading
+  int32_t bet = 0;  // the bet shown
   bool primaryDown = false;
   Point cursor{600, 400};
   // Runs inside PlayActions (a test can spend virtual time there).
@@ -48,6 +50,8 @@ class FakeGameReader : public GameReader {
   bool AnchorInLeftThird() override { return anchorInLeftThird; }
   bool CardFacesShown() override { return cardFacesShown; }
   int32_t ReadTokens() override { return tokens; }
+  Hand ShownCards() override { return cards; }
+  int32_t ShownBet() override { return bet; }
   void PlayActions(const ActionList& actions, const PlayState& play) override;
   bool IsPrimaryButtonDown() override { return primaryDown; }
   Point CursorPos() override { return cursor; }
@@ -84,6 +88,7 @@ class FakeView : public ControllerView {
   bool reportDialogOpen = false;
   bool cursorOnAutoPlay = false;
   int trayHides = 0;
+  std::vector<std::vector<std::string>> trainerNotes;  // every note shown
 
   bool expanded = true;
   WindowRect window{100, 100, 333, 487};
@@ -97,6 +102,7 @@ class FakeView : public ControllerView {
   void OnAutoPlayChanged(bool on) override { autoPlayChanges.push_back(on); }
   void SetSignature(const std::string& signature) override;
   void ShowActions(const ActionList& actions) override;
+  void ShowTrainerNote(const std::vector<std::string>& lines) override { trainerNotes.push_back(lines); }
   void HideToTray() override { ++trayHides; }
   bool IsReportDialogOpen() override { return reportDialogOpen; }
   bool IsAutoPlayButtonAt(Point) override { return cursorOnAutoPlay; }
