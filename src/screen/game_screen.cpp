@@ -21,6 +21,10 @@ constexpr int kDarkBandMinPixels = 50;
 constexpr int kOrangeMarkMinPixels = 10;
 constexpr int kSteadyPhase = 7;
 constexpr int32_t kSteadyBoxHalf = 25;
+// Every pixel a steady cycle looks at, relative to the anchor: the card area
+// (left), the confirming band (right), the search box (top) and the control
+// snapshots below the cards (bottom).
+constexpr Rect kGameAroundAnchor{-383, -25, 140, 365};
 
 const std::string& SignatureBase() {
   static const std::string base(GameScreen::kSignatureLength, '.');
@@ -43,6 +47,12 @@ Rect GameScreen::SearchRegion(int phase, int32_t w, int32_t h, Point last) {
     default:
       return {last.x - kSteadyBoxHalf, last.y - kSteadyBoxHalf, last.x + kSteadyBoxHalf, last.y + kSteadyBoxHalf};
   }
+}
+
+Rect GameScreen::GameRectAround(Point a) {
+  static_assert(kGameAroundAnchor.top <= -kSteadyBoxHalf && kGameAroundAnchor.right >= kSteadyBoxHalf);
+  return {a.x + kGameAroundAnchor.left, a.y + kGameAroundAnchor.top, a.x + kGameAroundAnchor.right,
+          a.y + kGameAroundAnchor.bottom};
 }
 
 bool GameScreen::LocateGameArea() {
@@ -80,15 +90,24 @@ bool GameScreen::LocateGameArea() {
   if (gameWasHere) searchPhase_ = kSteadyPhase;
   const Rect region = SearchRegion(searchPhase_, rect.width(), rect.height(), anchorPoint_);
 
-  capture_.CaptureWindow(gameWindow_);
-
-  matchTolerance = kAnchorTolerance;
+  // A game that keeps its place is read from its own rectangle alone; one
+  // found anywhere else (or lost) is looked for again in the whole window.
+  const Point lastAnchor = anchorPoint_;
+  const bool steady = searchPhase_ == kSteadyPhase;
+  if (steady) {
+    capture_.CaptureWindow(gameWindow_, GameRectAround(lastAnchor));
+  } else {
+    capture_.CaptureWindow(gameWindow_);
+  }
   anchorInLeftThird_ = false;
   Point anchor;
   bool primary = false;
-  if (FindPrimaryAnchor(region, anchor) && IsAnchorConfirmed(anchor)) {
-    primary = true;
-  } else if (!FindFallbackAnchor(region, anchor)) {
+  bool found = FindAnchor(region, anchor, primary);
+  if (steady && !(found && anchor == lastAnchor)) {
+    capture_.CaptureWindow(gameWindow_);
+    found = FindAnchor(region, anchor, primary);
+  }
+  if (!found) {
     matchTolerance = 0;
     anchorX_ = anchorY_ = 0;
     areaFound_ = false;
@@ -119,6 +138,12 @@ bool GameScreen::LocateGameArea() {
 // The deal/draw button shows one of its two captions in every phase of a game.
 bool GameScreen::ShowsDealOrDraw() {
   return CaptionShown(SIG_DEAL, IDB_CAPTION_DEAL) || CaptionShown(SIG_DRAW, IDB_CAPTION_DRAW);
+}
+
+bool GameScreen::FindAnchor(const Rect& region, Point& anchor, bool& primary) {
+  matchTolerance = kAnchorTolerance;
+  primary = FindPrimaryAnchor(region, anchor) && IsAnchorConfirmed(anchor);
+  return primary || FindFallbackAnchor(region, anchor);
 }
 
 bool GameScreen::FindPrimaryAnchor(const Rect& region, Point& anchor) {

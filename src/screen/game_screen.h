@@ -69,8 +69,14 @@ class GameScreen {
 
   // Region of the window searched for the anchor in a phase (1 to 7).
   static Rect SearchRegion(int phase, int32_t width, int32_t height, Point lastAnchor);
+  // The part of the window captured once the anchor is known at `anchor`: its
+  // search box and all a reading looks at around it.
+  static Rect GameRectAround(Point anchor);
 
  private:
+  // The anchor in the region of the window capture: a confirmed primary
+  // anchor (`primary`), else a fallback corner.
+  bool FindAnchor(const Rect& region, Point& anchor, bool& primary);
   bool FindPrimaryAnchor(const Rect& region, Point& anchor);
   bool IsAnchorConfirmed(Point anchor);
   bool FindFallbackAnchor(const Rect& region, Point& anchor);

@@ -1,5 +1,8 @@
 #include "screen/screen_capture.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "screen/bitmap_limits.h"
 #include "screen/bitmap_region.h"
 #include "screen/pixel_search.h"
@@ -29,14 +32,31 @@ Bitmap ScreenCapture::CaptureRegion(WindowId window, const Rect& rect) {
     CaptureScreenRegion(rect, out);
     return out;
   }
-  return CopyBitmapRegion(windowCapture_, rect);
+  const Point o = captureOrigin_;
+  return CopyBitmapRegion(windowCapture_, {rect.left - o.x, rect.top - o.y, rect.right - o.x, rect.bottom - o.y});
 }
 
 void ScreenCapture::CaptureWindow(WindowId window) {
-  windowCapture_ = {};
+  CaptureWindow(window, {0, 0, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()});
+}
+
+void ScreenCapture::CaptureWindow(WindowId window, const Rect& part) {
+  captureOrigin_ = {};
   WindowRect frame;
-  if (!desktop_.GetWindowRect(window, frame)) return;
-  CaptureScreenRegion({frame.left, frame.top, frame.right - 1, frame.bottom - 1}, windowCapture_);
+  if (!desktop_.GetWindowRect(window, frame)) {
+    windowCapture_ = {};
+    return;
+  }
+  const Rect inside{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, frame.width() - 1),
+                    std::min(part.bottom, frame.height() - 1)};
+  if (inside.width() <= 0 || inside.height() <= 0) {
+    windowCapture_ = {};
+    return;
+  }
+  captureOrigin_ = {inside.left, inside.top};
+  CaptureScreenRegion({frame.left + inside.left, frame.top + inside.top, frame.left + inside.right,
+                       frame.top + inside.bottom},
+                      windowCapture_);
 }
 
 namespace {

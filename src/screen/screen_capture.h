@@ -11,9 +11,10 @@ namespace karvelo {
 
 // Screen capture and the region searches built on it. Holds `windowCapture`,
 // the one capture of the game window per cycle that every later read of the
-// cycle copies its regions from. Rectangles are inclusive (see Rect); for a
-// window they are in window coordinates (pixel (0, 0) is the top-left corner
-// of the window rectangle, frame included).
+// cycle copies its regions from: the whole window, or only the part of it
+// where the game is once that is known. Rectangles are inclusive (see Rect);
+// for a window they are in window coordinates (pixel (0, 0) is the top-left
+// corner of the window rectangle, frame included).
 class ScreenCapture {
  public:
   explicit ScreenCapture(Desktop& desktop) : desktop_(desktop) {}
@@ -32,7 +33,12 @@ class ScreenCapture {
   // Replaces the window capture with the window's whole rectangle, frame
   // included, read from the screen. Empty when the window has no rectangle.
   void CaptureWindow(WindowId window);
+  // The same for the part of the window inside `part` (window coordinates):
+  // only that is read from the screen, and CaptureRegion sees black around it.
+  void CaptureWindow(WindowId window, const Rect& part);
+  // The pixels captured last and where their top-left pixel lies in the window.
   const Bitmap& windowCapture() const { return windowCapture_; }
+  Point windowCaptureOrigin() const { return captureOrigin_; }
 
   // FindTemplate in the captured region; the point is in window coordinates.
   bool FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out);
@@ -47,6 +53,7 @@ class ScreenCapture {
  private:
   Desktop& desktop_;
   Bitmap windowCapture_;
+  Point captureOrigin_{};
 };
 
 }  // namespace karvelo

@@ -182,6 +182,7 @@ bool FakeDesktop::SetForeground(WindowId w) {
 
 bool FakeDesktop::CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t bottom, Bitmap& out) {
   if (right < left || bottom < top) return false;
+  lastCapture_ = {left, top, right + 1, bottom + 1};
   out = Bitmap(right - left + 1, bottom - top + 1, 0);
   const WindowRect screenRect{0, 0, screen_.width, screen_.height};
   for (int32_t y = top; y <= bottom; ++y) {

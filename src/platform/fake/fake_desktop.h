@@ -102,6 +102,8 @@ class FakeDesktop final : public Desktop {
   WindowId Foreground() override { return foreground_; }
   bool SetForeground(WindowId w) override;
   bool CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t bottom, Bitmap& out) override;
+  // The screen rectangle the last CaptureScreen read (right and bottom exclusive).
+  const WindowRect& lastCapture() const { return lastCapture_; }
   void MoveMouse(Point screen) override;
   void Button(MouseButton b, bool down) override;
   void KeyEvent(Key k, bool down) override;
@@ -143,6 +145,7 @@ class FakeDesktop final : public Desktop {
   std::function<void(const InputEvent&)> hook_;
   Clock* clock_ = nullptr;
   int foregroundRequests_ = 0;
+  WindowRect lastCapture_{};
 };
 
 }  // namespace karvelo

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "engine/game_inputs.h"
+#include "engine/hands.h"
+#include "engine/signature.h"
 #include "integration/game_screen/practice_scene.h"
 
 namespace karvelo {
@@ -48,6 +51,63 @@ TEST(GameScreenSearch, TheGameMovingInsideItsWindowIsSearchedForAgain) {
   EXPECT_EQ(scene.screen.anchorX(), scene.page.AnchorInWindow().x);
   EXPECT_EQ(scene.screen.anchorY(), scene.page.AnchorInWindow().y);
 }
+
+// Once the game is found, a cycle reads only the game's rectangle from the
+// screen, and reads the same as a search of the whole window does: where the
+// game stayed, where it moved inside the small box around its last place, and
+// where it left the box.
+struct MoveCase {
+  const char* name;
+  Point by;
+};
+
+class SteadyCapture : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(SteadyCapture, ReadsTheGameLikeASearchOfTheWholeWindow) {
+  PracticeScene scene;
+  scene.game().BetOne();
+  scene.game().DealOrDraw();
+  scene.game().ToggleHold(0);
+  scene.game().ToggleHold(3);
+  scene.Redraw();
+  ASSERT_EQ(scene.Locate(), test::kHoldSignature);
+  scene.Read();
+  const WindowRect frame = scene.desktop.Window(scene.page.window()).rect;
+  const Point a = scene.page.AnchorInWindow();
+  const Rect game = GameScreen::GameRectAround(a);
+  EXPECT_EQ(scene.desktop.lastCapture(),
+            (WindowRect{frame.left + game.left, frame.top + game.top, frame.left + game.right + 1,
+                        frame.top + game.bottom + 1}));
+
+  scene.page.MoveCanvas({50 + GetParam().by.x, 50 + GetParam().by.y});
+  std::string signature;
+  for (int cycle = 0; cycle < 8 && signature != test::kHoldSignature; ++cycle) signature = scene.Read();
+  const std::vector<card> hand = liveHand;
+  const int32_t bet = shownBet;
+  const int32_t tokens = scene.screen.ReadTokens();
+
+  GameScreen fresh{scene.desktop, scene.clock};  // searches the whole window
+  std::string freshSignature;
+  for (int cycle = 0; cycle < 7 && !fresh.IsReady(); ++cycle) freshSignature = fresh.ReadSignature();
+  EXPECT_EQ(signature, freshSignature);
+  EXPECT_EQ(scene.screen.anchorX(), fresh.anchorX());
+  EXPECT_EQ(scene.screen.anchorY(), fresh.anchorY());
+  ASSERT_EQ(hand.size(), liveHand.size());
+  for (size_t i = 0; i < hand.size(); ++i) {
+    EXPECT_EQ(hand[i].rank, liveHand[i].rank) << "card " << i;
+    EXPECT_EQ(hand[i].suit, liveHand[i].suit) << "card " << i;
+    EXPECT_EQ(hand[i].held, liveHand[i].held) << "card " << i;
+  }
+  EXPECT_EQ(bet, shownBet);
+  EXPECT_EQ(tokens, fresh.ReadTokens());
+  EXPECT_EQ(scene.screen.cardPicture().pixels, fresh.cardPicture().pixels);
+  EXPECT_EQ(scene.screen.controlSnapshot(SIG_DRAW).pixels, fresh.controlSnapshot(SIG_DRAW).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SteadyCapture,
+                         testing::Values(MoveCase{"Stays", {0, 0}}, MoveCase{"WithinTheBox", {20, -25}},
+                                         MoveCase{"ToTheBoxCorner", {-25, 25}}, MoveCase{"OutOfTheBox", {40, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The mark beside the anchor: ten orange pixels above it or below it confirm
 // it, nine do not.

@@ -53,6 +53,23 @@ TEST_F(ScreenCaptureTest, CaptureRegionOfTheWindowCopiesFromTheCaptureNotTheScre
   EXPECT_EQ(region.pixels, PixelArt({"rg..", "www."}, kLegend).pixels);  // column 6 lies outside: black
 }
 
+TEST_F(ScreenCaptureTest, CapturingPartOfTheWindowReadsOnlyThatPartAndKeepsWindowCoordinates) {
+  capture.CaptureWindow(window, {2, 1, 4, 9});  // clipped to the window's bottom row
+  EXPECT_EQ(desktop.lastCapture(), (WindowRect{102, 51, 105, 54}));
+  EXPECT_EQ(capture.windowCaptureOrigin(), (Point{2, 1}));
+  const Bitmap region = capture.CaptureRegion(window, {1, 2, 5, 3});
+  EXPECT_EQ(region.pixels, PixelArt({"..rg.", ".www."}, kLegend).pixels);  // columns 1 and 5 were not read: black
+  Point at;
+  ASSERT_TRUE(capture.FindTemplateInRegion(window, PixelArt({"rg", "ww"}, kLegend), {0, 0, 5, 3}, at));
+  EXPECT_EQ(at, (Point{4, 3}));
+}
+
+TEST_F(ScreenCaptureTest, APartOutsideTheWindowCapturesNothing) {
+  capture.CaptureWindow(window, {6, 0, 9, 3});
+  EXPECT_TRUE(capture.windowCapture().empty());
+  EXPECT_EQ(capture.CaptureRegion(window, {5, 3, 5, 3}).pixels, (std::vector<uint32_t>{0}));
+}
+
 TEST_F(ScreenCaptureTest, CaptureRegionOfTheDesktopWindowReadsTheScreen) {
   const Bitmap region = capture.CaptureRegion(desktop.DesktopWindow(), {99, 52, 100, 52});
   EXPECT_EQ(region.pixels, (std::vector<uint32_t>{kBackground, 0x000000}));
