@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/chosen_desktop.h"
+#include "app/display_server_choice.h"
+#include "platform/fake/fake_desktop.h"
+#include "settings/display_server_setting.h"
+#include "support/temp_dir.h"
+
+namespace karvelo {
+namespace {
+
+using Mode = DisplayServerMode;
+
+struct ChoiceCase {
+  const char* what;
+  Mode mode;
+  bool waylandSession;  // WAYLAND_DISPLAY set
+  bool x11ShowsGame;    // false also when no X11 display could be opened
+  DisplayServer expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.what; }
+
+class Choice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(Choice, FollowsTheModeAndTheSession) {
+  EXPECT_EQ(ChooseDisplayServer(GetParam().mode, {.waylandSession = GetParam().waylandSession,
+                                                  .x11ShowsGame = GetParam().x11ShowsGame}),
+            GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Choice,
+    testing::Values(
+        ChoiceCase{"plain X11 session showing the game", Mode::Auto, false, true, DisplayServer::X11},
+        ChoiceCase{"plain X11 session, game not open yet", Mode::Auto, false, false, DisplayServer::X11},
+        ChoiceCase{"Wayland session, browser under XWayland", Mode::Auto, true, true, DisplayServer::X11},
+        ChoiceCase{"Wayland session, native Wayland browser beside XWayland", Mode::Auto, true, false,
+                   DisplayServer::Wayland},
+        ChoiceCase{"Wayland session without XWayland", Mode::Auto, true, false, DisplayServer::Wayland},
+        ChoiceCase{"no session at all: X11 explains", Mode::Auto, false, false, DisplayServer::X11},
+        ChoiceCase{"forced X11 in a Wayland session", Mode::X11, true, false, DisplayServer::X11},
+        ChoiceCase{"forced X11 without a display", Mode::X11, false, false, DisplayServer::X11},
+        ChoiceCase{"forced Wayland although X11 shows the game", Mode::Wayland, true, true, DisplayServer::Wayland},
+        ChoiceCase{"forced Wayland without WAYLAND_DISPLAY", Mode::Wayland, false, true, DisplayServer::Wayland}));
+
+struct ModeCase {
+  const char* file;  // nullptr: no file
+  Mode expected;
+};
+
+class ModeSetting : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeSetting, ReadsAndCorrectsTheKey) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  if (GetParam().file != nullptr) std::ofstream(config.Path()) << GetParam().file;
+  EXPECT_EQ(LoadDisplayServerMode(config), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ModeSetting,
+    testing::Values(ModeCase{nullptr, Mode::Auto}, ModeCase{"[GENERAL]\nDisplayServer:=0\n", Mode::Auto},
+                    ModeCase{"[GENERAL]\nDisplayServer:=1\n", Mode::X11},
+                    ModeCase{"[general]\ndisplayserver:=2\n", Mode::Wayland},
+                    ModeCase{"[GENERAL]\nDisplayServer:=3\n", Mode::Auto},
+                    ModeCase{"[GENERAL]\nDisplayServer:=-1\n", Mode::Auto},
+                    ModeCase{"[GENERAL]\nDisplayServer:=wayland\n", Mode::Auto},
+                    ModeCase{"[SPEED]\nDisplayServer:=2\n", Mode::Auto}));
+
+TEST(ScreenCastToken, IsStoredBesideTheOtherKeysAndReplaced) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  std::ofstream(config.Path()) << "[GENERAL]\nAlwaysOnTop:=0\n[SPEED]\nPlaySpeed:=2\n";
+  EXPECT_EQ(LoadScreenCastToken(config), "");
+  ASSERT_TRUE(StoreScreenCastToken(config, "3f2a-first").ok());
+  ASSERT_TRUE(StoreScreenCastToken(config, "9c1d-second").ok());
+  EXPECT_EQ(LoadScreenCastToken(config), "9c1d-second");
+  std::ifstream in(config.Path());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "[GENERAL]\nAlwaysOnTop:=0\nScreenCastToken:=9c1d-second\n[SPEED]\nPlaySpeed:=2\n");
+}
+
+// A desktop with one window, behind a start that the test scripts.
+struct StartScript {
+  bool succeeds = true;
+  int calls = 0;
+};
+
+ChosenDesktop::Parts PartsWith(StartScript* script, std::string explanation) {
+  auto desktop = std::make_unique<FakeDesktop>();
+  FakeWindow window;
+  window.className = "Chromium";
+  window.title = "Table";
+  window.rect = {0, 0, 800, 600};
+  desktop->AddWindow(window);
+  std::function<bool(std::string&)> start;
+  if (script != nullptr) {
+    start = [script](std::string& error) {
+      ++script->calls;
+      if (!script->succeeds) error = "Screen sharing was not allowed: Karvelo cannot see the game";
+      return script->succeeds;
+    };
+  }
+  return {.desktop = std::move(desktop), .start = std::move(start), .explanation = std::move(explanation)};
+}
+
+TEST(ChosenDesktop, WithoutAStartIsTheAdapterItself) {
+  ChosenDesktop desktop(PartsWith(nullptr, ""));
+  EXPECT_TRUE(desktop.Available());
+  EXPECT_EQ(desktop.TopLevelWindows().size(), 1u);
+  EXPECT_EQ(desktop.UnavailableReason(), "");
+}
+
+TEST(ChosenDesktop, ExplainsForOneCycleThenStartsOnce) {
+  StartScript script;
+  ChosenDesktop desktop(PartsWith(&script, "Allow screen sharing in the dialog to let Karvelo see the game"));
+  EXPECT_FALSE(desktop.Available());
+  EXPECT_EQ(desktop.UnavailableReason(), "Allow screen sharing in the dialog to let Karvelo see the game");
+  EXPECT_TRUE(desktop.TopLevelWindows().empty()) << "the first cycle only shows the explanation";
+  EXPECT_EQ(script.calls, 0);
+  EXPECT_EQ(desktop.TopLevelWindows().size(), 1u);
+  EXPECT_EQ(script.calls, 1);
+  EXPECT_TRUE(desktop.Available());
+  EXPECT_EQ(desktop.UnavailableReason(), "");
+  desktop.TopLevelWindows();
+  EXPECT_EQ(script.calls, 1);
+}
+
+TEST(ChosenDesktop, WithoutAnExplanationStartsAtFirstUse) {
+  StartScript script;
+  ChosenDesktop desktop(PartsWith(&script, ""));
+  EXPECT_EQ(desktop.TopLevelWindows().size(), 1u);
+  EXPECT_EQ(script.calls, 1);
+}
+
+TEST(ChosenDesktop, AFailedStartStaysTheReasonAndIsNotRetried) {
+  StartScript script{.succeeds = false};
+  ChosenDesktop desktop(PartsWith(&script, ""));
+  for (int cycle = 0; cycle < 3; ++cycle) EXPECT_TRUE(desktop.TopLevelWindows().empty());
+  EXPECT_EQ(script.calls, 1);
+  EXPECT_FALSE(desktop.Available());
+  EXPECT_EQ(desktop.UnavailableReason(), "Screen sharing was not allowed: Karvelo cannot see the game");
+}
+
+}  // namespace
+}  // namespace karvelo
