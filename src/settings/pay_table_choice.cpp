@@ -67,6 +67,13 @@ std::string PayRowText(const PayRow& row) {
   return text;
 }
 
+std::string PayRowName(const PayRow& row) {
+  for (int32_t i = 0; i < kCustomPayTable; ++i) {
+    if (kNamedTables[i].row == row) return kPayTableItems[i];
+  }
+  return "Jacks or Better paying " + PayRowText(row);
+}
+
 PayRow PayRowOf(const Settings& record) {
   if (record.PayTable != kCustomPayTable) return NamedPayRow(record.PayTable);
   return ParsePayRow(record.CustomPayTable).value_or(NamedPayRow(kNineSixPayTable));

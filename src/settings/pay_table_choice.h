@@ -47,6 +47,10 @@ std::optional<PayRow> ParsePayRow(std::string_view text);
 // "800,50,25,9,6,4,3,2,1": the form ParsePayRow reads and the INI file stores.
 std::string PayRowText(const PayRow& row);
 
+// "8/5 Jacks or Better" for a named table's row, else "Jacks or Better paying " and the
+// nine pays.
+std::string PayRowName(const PayRow& row);
+
 // The row the settings choose: the named table, or the custom row (the 9/6
 // row if the custom text does not parse).
 PayRow PayRowOf(const Settings& record);

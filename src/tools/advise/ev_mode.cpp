@@ -9,6 +9,7 @@
 #include "engine/hand_text.h"
 #include "engine/hold_chain.h"
 #include "engine/strategy_holds.h"
+#include "pay_option.h"
 
 namespace karvelo {
 namespace {
@@ -33,7 +34,8 @@ int RunExpectedReturns(const CommandLine& line) {
     std::cerr << "karvelo-advise: --ev \"" << text << "\": " << error << "\n";
     return 2;
   }
-  const HoldAnalysis analysis = *AnalyzeHolds(*hand, NineSixJacksOrBetter());
+  const PayRow row = PayRowOption(line);
+  const HoldAnalysis analysis = *AnalyzeHolds(*hand, JacksOrBetter(row));
   // The rules' choice for the dealt hand; cards marked as already held stay
   // held in play (the strategy never releases one), which can end in another
   // hold, listed as played.
@@ -51,7 +53,7 @@ int RunExpectedReturns(const CommandLine& line) {
   });
 
   const double best = analysis.byHold[analysis.best].ExpectedReturn();
-  std::printf("Holds of %s, 9/6 Jacks or Better, maximum bet; expected return per coin:\n", text.c_str());
+  std::printf("Holds of %s, %s, maximum bet; expected return per coin:\n", text.c_str(), PayRowName(row).c_str());
   std::printf("     return    vs best  hold\n");
   for (const HoldMask hold : holds) {
     const double expected = analysis.byHold[hold].ExpectedReturn();

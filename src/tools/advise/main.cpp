@@ -10,6 +10,7 @@
 #include "advise_mode.h"
 #include "command_line.h"
 #include "ev_mode.h"
+#include "pay_option.h"
 #include "platform/program_version.h"
 #include "rtp_mode.h"
 #include "simulate_mode.h"
@@ -19,14 +20,21 @@ namespace {
 constexpr karvelo::OptionRow kOptions[] = {
     {"--plain", "", "one line per hand or input line: the cards to hold, - for none, ? for no hand"},
     {"--simulate", "N",
-     "play N random hands of 9/6 Jacks or Better; print the return and the final hands",
+     "play N random hands with the rule strategy (on 9/6 Jacks or Better unless --pay); print the return and"
+     " the final hands",
      karvelo::RunSimulation},
     {"--seed", "S", "seed of the random deals of --simulate (default 1)"},
     {"--ev", "HAND", "exact return of each hold of HAND, best first; * marks the rule strategy's, + the one played"
      " with cards it drops already held",
      karvelo::RunExpectedReturns},
-    {"--rtp", "", "exact return of the rule strategy and of optimal play over every deal, with final hands",
+    {"--rtp", "",
+     "exact return of the rule strategy and of optimal play over every deal (of 9/6 Jacks or Better unless"
+     " --pay), with final hands",
      karvelo::RunExactReturn},
+    {"--pay", "TABLE",
+     "pay table of --ev, --rtp and --simulate: 9/6 (default), 9/5, 8/6, 8/5, 7/5, 6/5, or nine pays per coin"
+     " separated by commas, royal flush first (800,50,25,8,5,4,3,2,1); the royal pays 250 per coin below five"
+     " coins on every table"},
     {"--version", "", "print the program's version"},
     {"--help", "", "show this text", nullptr, "-h"},
 };
@@ -35,7 +43,8 @@ constexpr karvelo::OptionRow kOptions[] = {
 
 int main(int argc, char** argv) {
   std::string error;
-  const auto line = karvelo::ParseCommandLine(std::span(argv + 1, argc - 1), kOptions, error);
+  auto line = karvelo::ParseCommandLine(std::span(argv + 1, argc - 1), kOptions, error);
+  if (line && !karvelo::CheckPayOption(*line, error)) line.reset();
   if (!line) {
     std::cerr << "karvelo-advise: " << error << "\n" << karvelo::UsageText(argv[0], kOptions);
     return 2;

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/strategy_holds.h"
+#include "pay_option.h"
 #include "progress_bar.h"
 
 namespace karvelo {
 
-int RunExactReturn(const CommandLine&) {
-  const PayTable pays = NineSixJacksOrBetter();
+int RunExactReturn(const CommandLine& line) {
+  const PayRow row = PayRowOption(line);
+  const PayTable pays = JacksOrBetter(row);
   const std::vector<HoldChooser> strategies = {RuleStrategyHold, OptimalHold};
   const std::vector<DealClass> deals = DealClasses();
   std::vector<StrategyReturn> results;
@@ -20,7 +22,7 @@ int RunExactReturn(const CommandLine&) {
   const StrategyReturn& rules = results[0];
   const StrategyReturn& optimal = results[1];
 
-  std::printf("9/6 Jacks or Better, maximum bet: exact return over all 2,598,960 deals and every draw\n");
+  std::printf("%s, maximum bet: exact return over all 2,598,960 deals and every draw\n", PayRowName(row).c_str());
   std::printf("%-18s %16s %16s\n", "", "rule strategy", "optimal play");
   std::printf("%-18s %15.6f%% %15.6f%%\n", "Return", 100 * rules.Return(pays), 100 * optimal.Return(pays));
   std::printf("Final hands, probability:\n");

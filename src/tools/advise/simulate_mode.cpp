@@ -10,6 +10,7 @@
 #include "engine/final_hand.h"
 #include "engine/hold_chain.h"
 #include "engine/pay_table.h"
+#include "pay_option.h"
 
 namespace karvelo {
 namespace {
@@ -47,7 +48,8 @@ int RunSimulation(const CommandLine& line) {
     return 2;
   }
 
-  const PayTable pays = NineSixJacksOrBetter();
+  const PayRow row = PayRowOption(line);
+  const PayTable pays = JacksOrBetter(row);
   std::mt19937_64 generator(*seed);
   Deck deck;
   std::iota(deck.begin(), deck.end(), 0);
@@ -59,8 +61,8 @@ int RunSimulation(const CommandLine& line) {
     paid += static_cast<uint64_t>(pays.Pay(result));
   }
 
-  std::printf("hands: %llu  seed: %llu  pay table: 9/6 Jacks or Better, maximum bet\n",
-              static_cast<unsigned long long>(*hands), static_cast<unsigned long long>(*seed));
+  std::printf("hands: %llu  seed: %llu  pay table: %s, maximum bet\n", static_cast<unsigned long long>(*hands),
+              static_cast<unsigned long long>(*seed), PayRowName(row).c_str());
   std::printf("return: %.4f%%\n", 100.0 * static_cast<double>(paid) / static_cast<double>(*hands));
   for (int i = kFinalHandCount - 1; i >= 0; --i) {
     const std::string name(FinalHandName(static_cast<FinalHand>(i)));

@@ -52,6 +52,15 @@ TEST(AdviseCli, UsageErrors) {
       {"--ev 'Ah Kh 7c 7s Th' '2c 5d 7h 9s 3d'", "--ev takes no hand arguments"},
       {"--rtp --simulate 5", "--rtp and --simulate cannot be combined"},
       {"--simulate", "--simulate needs a value N"},
+      {"--ev 'Ah Kh 7c 7s Th' --pay", "--pay needs a value TABLE"},
+      {"--rtp --pay 8-5", "--pay: \"8-5\" is not a pay table: give 9/6, 9/5, 8/6, 8/5, 7/5 or 6/5, or nine pays"},
+      {"--simulate 5 --pay 10/6", "--pay: \"10/6\" is not a pay table"},
+      {"--simulate 5 --pay 800,50,25,8,5,4,3,2", "--pay: \"800,50,25,8,5,4,3,2\" is not a pay table"},
+      {"--simulate 5 --pay 800,50,25,8,5,4,3,2,1,1", "is not a pay table"},
+      {"--simulate 5 --pay 800,50,25,8,5,4,3,2,-1", "is not a pay table"},
+      {"--simulate 5 --pay 800,50,25,8,5,4,3,2,10001", "is not a pay table"},
+      {"--simulate 5 --pay ''", "--pay: \"\" is not a pay table"},
+      {"--pay 8/5 'Ah Kh 7c 7s Th'", "--pay applies to --ev, --rtp and --simulate only"},
   };
   for (const Case& c : cases) {
     const ToolRun run = Advise(c.arguments);
@@ -92,6 +101,21 @@ TEST(AdviseCli, SimulationIsReproducibleAndCountsEveryHand) {
   }
   EXPECT_EQ(finalHands, 10);
   EXPECT_EQ(total, 3000);
+}
+
+TEST(AdviseCli, SimulationPaysByTheChosenTable) {
+  // The same seed deals the same hands and the rules hold the same cards on every table.
+  const ToolRun nineSix = Advise("--simulate 3000 --seed 5");
+  const ToolRun sixFive = Advise("--simulate 3000 --seed 5 --pay 6/5");
+  const ToolRun custom = Advise("--simulate 3000 --seed 5 --pay 800,50,25,9,6,4,3,2,1");
+  ASSERT_EQ(sixFive.status, 0) << sixFive.err;
+  EXPECT_NE(nineSix.out.find("pay table: 9/6 Jacks or Better, maximum bet"), std::string::npos) << nineSix.out;
+  EXPECT_NE(sixFive.out.find("pay table: 6/5 Jacks or Better, maximum bet"), std::string::npos) << sixFive.out;
+  EXPECT_EQ(custom.out, nineSix.out) << "nine pays equal to a named table are that table";
+  const auto counts = [](const std::string& out) { return out.substr(out.find("\n  ")); };
+  EXPECT_EQ(counts(sixFive.out), counts(nineSix.out));
+  const auto percent = [](const std::string& out) { return std::stod(out.substr(out.find("return: ") + 8)); };
+  EXPECT_LT(percent(sixFive.out), percent(nineSix.out));
 }
 
 TEST(AdviseCli, SimulationNeedsAPositiveCount) {

@@ -54,6 +54,30 @@ TEST(AdviseEv, ListsAllHoldsBestFirstAndMarksTheRuleStrategy) {
   EXPECT_EQ(marked, 1);
 }
 
+TEST(AdviseEv, ThePayTableNamesTheTableAndChangesTheBestHold) {
+  const ToolRun nineSix = Advise("--ev '2h 5h 9h Jc Qd'");
+  ASSERT_EQ(nineSix.status, 0) << nineSix.err;
+  EXPECT_NE(nineSix.out.find("Holds of 2h 5h 9h Jc Qd, 9/6 Jacks or Better, maximum bet"), std::string::npos);
+  ASSERT_FALSE(HoldRows(nineSix.out).empty()) << nineSix.out;
+  EXPECT_EQ(HoldRows(nineSix.out).front().cards, "Jc Qd");
+
+  // A flush paying 5000 per coin: three hearts draw two more 45 times in 1081, 208.13 coins.
+  const ToolRun richFlush = Advise("--ev '2h 5h 9h Jc Qd' --pay 800,50,25,9,5000,4,3,2,1");
+  ASSERT_EQ(richFlush.status, 0) << richFlush.err;
+  EXPECT_NE(richFlush.out.find("Jacks or Better paying 800,50,25,9,5000,4,3,2,1, maximum bet"), std::string::npos)
+      << richFlush.out;
+  const std::vector<HoldRow> rows = HoldRows(richFlush.out);
+  ASSERT_FALSE(rows.empty()) << richFlush.out;
+  EXPECT_EQ(rows.front().cards, "2h 5h 9h");
+  EXPECT_GT(rows.front().expected, 45.0 * 5000 / 1081);
+
+  // 8/5 pays one coin less for a full house: a pat full house returns 8.
+  const std::vector<HoldRow> fullHouse = HoldRows(Advise("--ev '8c 8d 8h 2s 2c' --pay 8/5").out);
+  ASSERT_FALSE(fullHouse.empty());
+  EXPECT_EQ(fullHouse.front().cards, "8c 8d 8h 2s 2c");
+  EXPECT_EQ(fullHouse.front().expected, 8.0);
+}
+
 TEST(AdviseEv, DrawingFiveIsNamed) {
   const std::vector<HoldRow> rows = HoldRows(Advise("--ev '2c 4d 7h 9s Td'").out);
   ASSERT_FALSE(rows.empty());
