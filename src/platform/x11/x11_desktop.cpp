@@ -191,7 +191,8 @@ X11Desktop::~X11Desktop() = default;
 
 std::string X11Desktop::UnseenWindowsHint() const {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return Available() && wayland && *wayland ? "may be in a native Wayland window" : "";
+  return Available() && wayland && *wayland ? "may be in a native Wayland window: set DisplayServer:=2 in Trenmor.ini"
+                                            : "";
 }
 
 bool X11Desktop::Available() const { return impl_ != nullptr && unavailableReason_.empty(); }

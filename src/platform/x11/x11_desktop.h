@@ -31,7 +31,7 @@ class X11Desktop final : public Desktop {
   // Why the desktop cannot be read, for the status line; empty when Available().
   std::string UnavailableReason() const override { return unavailableReason_; }
   // In a Wayland session a browser may run as a native Wayland client, which
-  // X11 cannot see.
+  // X11 cannot see: the hint names the setting that reads through Wayland.
   std::string UnseenWindowsHint() const override;
   bool CapturesWithSharedMemory() const;
   // Under XWayland the screen is captured window by window, from each one's own drawable.

@@ -1,19 +1,71 @@
 #include "ui/wx/base_template_app_wx.h"
 
+#include <cstdlib>
+
 #include "app/assistant_services.h"
+#include "app/chosen_desktop.h"
+#include "app/display_server_choice.h"
+#include "app/game_probe.h"
 #include "app/main_window_handle.h"
 #include "platform/posix/canberra_sound.h"
 #include "platform/posix/curl_downloader.h"
 #include "platform/posix/system_clock.h"
 #include "platform/posix/xdg_shell.h"
 #include "platform/x11/x11_desktop.h"
+#if KARVELO_WAYLAND
+#include "platform/wayland/portal_remote_session.h"
+#include "platform/wayland/wayland_desktop.h"
+#endif
 #include "ui/wx/base_template_dlg_wx.h"
 #include "ui/wx/main_window_commands_wx.h"
 
 namespace karvelo {
+namespace {
+
+// The X11 desktop, or the Wayland session's screen cast when it is chosen
+// (DisplayServer:= in Trenmor.ini, automatic by default).
+ChosenDesktop::Parts ChooseLinuxDesktop() {
+  auto x11 = std::make_unique<X11Desktop>();
+#if KARVELO_WAYLAND
+  const CConfig config;
+  const DisplayServerMode mode = LoadDisplayServerMode(config);
+  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+  SystemClock clock;
+  const SessionFacts facts{.waylandSession = waylandDisplay != nullptr && *waylandDisplay != 0,
+                           .x11ShowsGame = mode == DisplayServerMode::Auto && ShowsGame(*x11, clock)};
+  if (ChooseDisplayServer(mode, facts) == DisplayServer::Wayland) {
+    PortalRemoteSession::Options portal;
+    portal.restoreToken = LoadScreenCastToken(config);
+    portal.keepRestoreToken = [](const std::string& next) { StoreScreenCastToken(CConfig(), next); };
+    // Without a token from an earlier approval the desktop asks the user.
+    const bool asks = portal.restoreToken.empty();
+    auto session = std::make_unique<PortalRemoteSession>(std::move(portal));
+    auto wayland = std::make_unique<WaylandDesktop>(std::move(session));
+    WaylandDesktop& started = *wayland;
+    return {.desktop = std::move(wayland),
+            .start =
+                [&started](std::string& error) {
+                  if (started.Start()) return true;
+                  error = started.UnavailableReason();
+                  return false;
+                },
+            .explanation = asks ? "Allow screen sharing in the dialog to let Karvelo see the game" : ""};
+  }
+#endif
+  ChosenDesktop::Parts parts;
+  parts.desktop = std::move(x11);
+  return parts;
+}
+
+// The desktop for the whole run, chosen when the application starts.
+struct LinuxDesktop : ChosenDesktop {
+  LinuxDesktop() : ChosenDesktop(ChooseLinuxDesktop()) {}
+};
+
+}  // namespace
 
 struct CBaseTemplateApp::Services
-    : AssistantServices<X11Desktop, SystemClock, CanberraSound, XdgShell, CurlDownloader> {
+    : AssistantServices<LinuxDesktop, SystemClock, CanberraSound, XdgShell, CurlDownloader> {
   Services() : AssistantServices([] { wxTheApp->Yield(true); }, X11BrowserRules()) {}
   // Menus, tray icon and help, installed on the main window.
   std::unique_ptr<MainWindowCommands> commands;
