@@ -216,7 +216,7 @@ TEST_F(BrowserAutoPlay, HintsPlaysOneStepStopsWhenHeldAndOutlivesTheBrowser) {
 TEST_F(BrowserAutoPlay, PlaysUnderXWayland) {
   if (!X11Desktop().CapturesFromWindows()) GTEST_SKIP() << "not an XWayland display";
   // A browser run as a native Wayland client would be out of X11's sight.
-  EXPECT_EQ(X11Desktop().UnseenWindowsHint(), "may be in a native Wayland window");
+  EXPECT_EQ(X11Desktop().UnseenWindowsHint(), "may be in a native Wayland window: set DisplayServer:=2 in Trenmor.ini");
   ASSERT_NO_FATAL_FAILURE(StartScene("xwayland", 424242, SceneIni(1, true, 0, false)));
   assistant().ClickButton(ID_AUTOPLAY);
   ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
