@@ -4,6 +4,16 @@ namespace karvelo {
 
 std::string PictureResourceName(int number) { return "ui/" + std::to_string(number) + ".png"; }
 
+ButtonPictures AutoPlayButtonPictures(bool autoPlayOn) {
+  return autoPlayOn ? kAutoPlayOnPictures : kAutoPlayOffPictures;
+}
+
+ButtonPictures CollapseButtonPictures(bool expanded) { return expanded ? kCollapsePictures : kExpandPictures; }
+
+HintButtonsEnabled HintButtonsWhile(bool autoPlayOn, bool expanded) {
+  return {!autoPlayOn && expanded, !autoPlayOn};
+}
+
 ButtonFace ChooseFace(bool selected, bool hot, bool disabled) {
   if (selected) return ButtonFace::Pressed;
   if (hot) return ButtonFace::Hot;

@@ -19,6 +19,20 @@ inline constexpr ButtonPictures kShowHintPictures{147, 148, 149, 163};
 inline constexpr ButtonPictures kCollapsePictures{138, 139, 140, 160};     // expanded window
 inline constexpr ButtonPictures kExpandPictures{141, 142, 143, 161};       // collapsed window
 
+// The AutoPlay button shows STOP while auto-play runs; the Collapse button
+// shows the expand arrow once the window is collapsed.
+ButtonPictures AutoPlayButtonPictures(bool autoPlayOn);
+ButtonPictures CollapseButtonPictures(bool expanded);
+
+// Show Hint needs the display panel, so it waits for an expanded window; both
+// hint buttons rest while auto-play runs.
+struct HintButtonsEnabled {
+  bool showHint;
+  bool playHint;
+  friend bool operator==(const HintButtonsEnabled&, const HintButtonsEnabled&) = default;
+};
+HintButtonsEnabled HintButtonsWhile(bool autoPlayOn, bool expanded);
+
 inline constexpr int kSkinPicture = 156;
 inline constexpr int kHintMarkPicture = 158;
 

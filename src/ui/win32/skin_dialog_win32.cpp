@@ -58,10 +58,10 @@ CSkinDialog::~CSkinDialog() {
 void CSkinDialog::InitSkinDialog() {
   expanded_ = true;
   MeasureClient();
-  autoPlay_->SetBitmaps(kAutoPlayOffPictures);
+  autoPlay_->SetBitmaps(AutoPlayButtonPictures(false));
   playHint_->SetBitmaps(kPlayHintPictures);
   showHint_->SetBitmaps(kShowHintPictures);
-  collapse_->SetBitmaps(kCollapsePictures);
+  collapse_->SetBitmaps(CollapseButtonPictures(true));
 }
 
 void CSkinDialog::SetOuterSize(Size outer) {
@@ -81,15 +81,16 @@ bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint)
 }
 
 void CSkinDialog::OnAutoPlayChanged(bool on) {
-  autoPlay_->SetBitmaps(on ? kAutoPlayOnPictures : kAutoPlayOffPictures);
-  EnableWindow(showHint_->handle(), !on && expanded_);
-  EnableWindow(playHint_->handle(), !on);
+  autoPlay_->SetBitmaps(AutoPlayButtonPictures(on));
+  const HintButtonsEnabled hints = HintButtonsWhile(on, expanded_);
+  EnableWindow(showHint_->handle(), hints.showHint);
+  EnableWindow(playHint_->handle(), hints.playHint);
   RepaintAll();
 }
 
 void CSkinDialog::OnExpandedChanged(bool expanded) {
   expanded_ = expanded;
-  collapse_->SetBitmaps(expanded ? kCollapsePictures : kExpandPictures);
+  collapse_->SetBitmaps(CollapseButtonPictures(expanded));
   RepaintAll();
 }
 

@@ -49,10 +49,10 @@ CSkinDialog::~CSkinDialog() = default;
 void CSkinDialog::InitSkinDialog() {
   expanded_ = true;
   MeasureClient();
-  autoPlay_->SetBitmaps(kAutoPlayOffPictures);
+  autoPlay_->SetBitmaps(AutoPlayButtonPictures(false));
   playHint_->SetBitmaps(kPlayHintPictures);
   showHint_->SetBitmaps(kShowHintPictures);
-  collapse_->SetBitmaps(kCollapsePictures);
+  collapse_->SetBitmaps(CollapseButtonPictures(true));
 }
 
 void CSkinDialog::OfferFixedSize() {
@@ -98,15 +98,16 @@ bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint)
 }
 
 void CSkinDialog::OnAutoPlayChanged(bool on) {
-  autoPlay_->SetBitmaps(on ? kAutoPlayOnPictures : kAutoPlayOffPictures);
-  showHint_->Enable(!on && expanded_);
-  playHint_->Enable(!on);
+  autoPlay_->SetBitmaps(AutoPlayButtonPictures(on));
+  const HintButtonsEnabled hints = HintButtonsWhile(on, expanded_);
+  showHint_->Enable(hints.showHint);
+  playHint_->Enable(hints.playHint);
   RepaintAll();
 }
 
 void CSkinDialog::OnExpandedChanged(bool expanded) {
   expanded_ = expanded;
-  collapse_->SetBitmaps(expanded ? kCollapsePictures : kExpandPictures);
+  collapse_->SetBitmaps(CollapseButtonPictures(expanded));
   RepaintAll();
 }
 

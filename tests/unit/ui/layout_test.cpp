@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/control_ids.h"
 #include "ui/button_pictures.h"
 #include "ui/dialog_units.h"
@@ -81,6 +83,20 @@ TEST(ButtonPictures, FacePriorityIsPressedHotDisabledNormal) {
     EXPECT_EQ(PictureFor(kShowHintPictures, face), c.picture);
   }
   EXPECT_EQ(PictureResourceName(kSkinPicture), "ui/156.png");
+}
+
+TEST(ButtonPictures, AutoPlayAndCollapseFollowTheWindowState) {
+  struct Case { bool autoPlayOn, expanded; ButtonPictures autoPlay, collapse; HintButtonsEnabled hints; };
+  for (const Case& c : {Case{false, true, kAutoPlayOffPictures, kCollapsePictures, {true, true}},
+                        Case{true, true, kAutoPlayOnPictures, kCollapsePictures, {false, false}},
+                        Case{false, false, kAutoPlayOffPictures, kExpandPictures, {false, true}},
+                        Case{true, false, kAutoPlayOnPictures, kExpandPictures, {false, false}}}) {
+    const std::string name = std::string(c.autoPlayOn ? "auto-play on" : "auto-play off") +
+                             (c.expanded ? ", expanded" : ", collapsed");
+    EXPECT_EQ(AutoPlayButtonPictures(c.autoPlayOn), c.autoPlay) << name;
+    EXPECT_EQ(CollapseButtonPictures(c.expanded), c.collapse) << name;
+    EXPECT_EQ(HintButtonsWhile(c.autoPlayOn, c.expanded), c.hints) << name;
+  }
 }
 
 }  // namespace
