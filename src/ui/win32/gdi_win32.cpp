@@ -65,15 +65,30 @@ GdiBitmap LoadPicture(int number) {
 }
 
 HICON IconFromPicture(int number) {
-  GdiBitmap colour = LoadPicture(number);
-  const Size size = colour.size();
-  if (!colour.IsOk() || size.width <= 0) return nullptr;
-  // An all-zero mask: every pixel of the picture is shown.
-  const std::vector<uint8_t> zeros(static_cast<size_t>((size.width + 15) / 16 * 2) * size.height, 0);
-  GdiBitmap mask(CreateBitmap(size.width, size.height, 1, 1, zeros.data()));
+  const PngWithAlpha picture = DecodePngWithAlpha(platform::EmbeddedResource(PictureResourceName(number)));
+  const int width = picture.pixels.width, height = picture.pixels.height;
+  if (width <= 0 || height <= 0) return nullptr;
+  // The mask marks the picture's clear pixels, which show what lies under the
+  // icon; the colour bitmap is black there, as the mask wants. A disabled
+  // button greys what the mask leaves opaque: an all-opaque mask greys the
+  // whole square into nothing.
+  Bitmap colour = picture.pixels;
+  const int rowBytes = (width + 15) / 16 * 2;  // monochrome rows are whole 16-bit words
+  std::vector<uint8_t> maskBits(static_cast<size_t>(rowBytes) * height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t i = static_cast<size_t>(y) * width + x;
+      if (picture.alpha[i] >= 0x80) continue;
+      colour.pixels[i] = 0;
+      maskBits[static_cast<size_t>(y) * rowBytes + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    }
+  }
+  GdiBitmap colourBitmap = DibFromBitmap(colour);
+  GdiBitmap mask(CreateBitmap(width, height, 1, 1, maskBits.data()));
+  if (!colourBitmap.IsOk() || !mask.IsOk()) return nullptr;
   ICONINFO info{};
   info.fIcon = TRUE;
-  info.hbmColor = colour.get();
+  info.hbmColor = colourBitmap.get();
   info.hbmMask = mask.get();
   return CreateIconIndirect(&info);  // copies both bitmaps
 }
