@@ -1,9 +1,9 @@
 #include "support/practice_page.h"
 
-#include <fstream>
 #include <thread>
 
 #include "screen/pixel_search.h"
+#include "support/hand_log.h"
 #include "support/match_tolerance_scope.h"
 
 namespace karvelo::test {
@@ -30,21 +30,13 @@ std::string PracticeServer::PageUrl(const std::string& query) const {
   return "http://127.0.0.1:" + port_ + "/index.html" + (query.empty() ? "" : "?" + query);
 }
 
-std::vector<nlohmann::json> PracticeServer::Records() const {
-  std::vector<nlohmann::json> records;
-  std::ifstream in(logFile_);
-  for (std::string line; std::getline(in, line);) {
-    nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
-    if (!record.is_discarded()) records.push_back(std::move(record));
-  }
-  return records;
-}
+std::vector<nlohmann::json> PracticeServer::Records() const { return e2e::ReadHandLogRecords(logFile_); }
 
 std::unique_ptr<ChildProcess> StartChromium(const std::string& url, const fs::path& profileDir, Point position,
-                                            Size size) {
+                                            Size size, BrowserDisplay display) {
   return std::make_unique<ChildProcess>(
       std::vector<std::string>{"/usr/bin/chromium", "--no-sandbox", "--test-type", "--disable-gpu", "--no-first-run",
-                               "--ozone-platform=x11",
+                               display == BrowserDisplay::X11 ? "--ozone-platform=x11" : "--ozone-platform=wayland",
                                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                                "--user-data-dir=" + profileDir.string(), "--app=" + url,
                                "--window-position=" + std::to_string(position.x) + "," + std::to_string(position.y),

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "app/control_ids.h"
-#include "hand_log.h"
 #include "practice/cpp/game.h"
 #include "practice/cpp/table.h"
 #include "scene.h"
+#include "support/hand_log.h"
 
 namespace karvelo::e2e {
 namespace {

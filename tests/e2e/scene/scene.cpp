@@ -161,7 +161,7 @@ bool Scene::StartAssistant(std::string& error) {
   return true;
 }
 
-std::optional<std::vector<LoggedHand>> Scene::Hands() { return ParseHands(server_->Records()); }
+std::optional<std::vector<LoggedHand>> Scene::Hands() { return ReadHandLog(server_->logFile()); }
 
 int Scene::TitleHands() {
   const std::string title = desktop_.Title(tableWindow_);

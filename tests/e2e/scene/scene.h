@@ -6,10 +6,10 @@
 #include <string>
 
 #include "assistant_window.h"
-#include "hand_log.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice/cpp/art.h"
 #include "support/child_process.h"
+#include "support/hand_log.h"
 #include "support/practice_page.h"
 
 namespace karvelo::e2e {

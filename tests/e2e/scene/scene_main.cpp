@@ -25,9 +25,9 @@
 
 #include "app/control_ids.h"
 #include "click_watch.h"
-#include "hand_log.h"
 #include "practice/cpp/table.h"
 #include "scene.h"
+#include "support/hand_log.h"
 
 namespace karvelo::e2e {
 namespace {

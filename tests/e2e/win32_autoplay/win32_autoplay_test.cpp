@@ -6,12 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "app/control_ids.h"
 #include "assistant_process_win32.h"
@@ -20,8 +16,8 @@
 #include "practice/cpp/art.h"
 #include "practice_table_window_win32.h"
 #include "screen/png_io.h"
+#include "support/hand_log.h"
 #include "support/temp_dir.h"
-#include "support/tool_run.h"
 
 namespace karvelo::e2e {
 namespace {
@@ -48,47 +44,8 @@ std::string AutoPlayIni() {
          std::to_string(kBet) + "\nBetMax:=0\nStrategy:=0\n[SOUND]\nPlaySoundOnStart2:=0\n";
 }
 
-// The complete records of the log, in order.
-std::vector<nlohmann::json> ReadHandLog(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<nlohmann::json> records;
-  const std::string content = text.str();
-  for (size_t start = 0, end; (end = content.find('\n', start)) != std::string::npos; start = end + 1) {
-    records.push_back(nlohmann::json::parse(content.substr(start, end - start)));
-  }
-  return records;
-}
-
-std::string Dealt(const nlohmann::json& hand) {
-  std::string text;
-  for (const auto& card : hand["dealt"]) {
-    if (!text.empty()) text += ' ';
-    text += card.get<std::string>();
-  }
-  return text;
-}
-
-// The held cards as karvelo-advise --plain names a hold: "7H 7D", "-" for none.
-std::string HeldCards(const nlohmann::json& hand) {
-  std::string text;
-  for (int position : hand["held"]) {
-    if (!text.empty()) text += ' ';
-    text += hand["dealt"][position].get<std::string>();
-  }
-  return text.empty() ? "-" : text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::toupper(c); });
-    lines.push_back(line);
-  }
-  return lines;
-}
+// How many hands the log holds so far.
+size_t LoggedHands(const fs::path& file) { return ReadHandLog(file).value_or(std::vector<LoggedHand>{}).size(); }
 
 // A user's click on one of the assistant's buttons. The window is made
 // active first, so the press does not go to activating it; during auto-play
@@ -155,42 +112,34 @@ TEST(Win32AutoPlay, PlaysTwentyHandsByTheRuleStrategyBesideThePracticeTable) {
                         << " pixels of its status pane differ";
 
   Click(desktop, assistant, ID_AUTOPLAY);
-  const bool playing = PumpUntil([&] { return !ReadHandLog(handLog).empty(); }, 30s);
+  const bool playing = PumpUntil([&] { return LoggedHands(handLog) > 0; }, 30s);
   if (!playing) SaveScreen(desktop, "no-hand");
   ASSERT_TRUE(playing) << "no hand played";
-  const bool played = PumpUntil([&] { return ReadHandLog(handLog).size() >= kHandsWanted; }, 300s);
+  const bool played = PumpUntil([&] { return LoggedHands(handLog) >= kHandsWanted; }, 300s);
   if (!played) SaveScreen(desktop, "too-few-hands");
-  ASSERT_TRUE(played) << ReadHandLog(handLog).size() << " hands played";
+  ASSERT_TRUE(played) << LoggedHands(handLog) << " hands played";
   SaveForDocs(desktop, table.handle(), assistant);
   Click(desktop, assistant, ID_AUTOPLAY);
   Pump(3s);  // the step under way ends, the watch counts the last hand's end
-  const std::vector<nlohmann::json> hands = ReadHandLog(handLog);
+  const auto hands = ReadHandLog(handLog);
+  ASSERT_TRUE(hands.has_value()) << "a hand record lacks a field";
   Pump(2s);
-  EXPECT_EQ(ReadHandLog(handLog).size(), hands.size()) << "hands were played after auto-play was switched off";
+  EXPECT_EQ(LoggedHands(handLog), hands->size()) << "hands were played after auto-play was switched off";
 
-  ASSERT_GE(hands.size(), kHandsWanted);
-  std::string arguments = "--plain";
-  for (const auto& hand : hands) arguments += " '" + Dealt(hand) + "'";
-  const ToolRun advise = RunTool(KARVELO_ADVISE_EXE, arguments);
-  ASSERT_EQ(advise.status, 0) << advise.err;
-  const std::vector<std::string> advised = Lines(advise.out);
-  ASSERT_EQ(advised.size(), hands.size()) << advise.out;
-  int best = 0, tokens = 0;
-  for (size_t i = 0; i < hands.size(); ++i) {
-    const nlohmann::json& hand = hands[i];
-    EXPECT_EQ(hand["hand"], static_cast<int>(i) + 1);
-    EXPECT_EQ(HeldCards(hand), advised[i]) << "hand " << hand["hand"] << ": " << Dealt(hand);
-    EXPECT_EQ(hand["bet"], kBet) << "hand " << hand["hand"];
-    // Each hand is counted at its end: the change is the win less the bet,
-    // the result that change plus five.
-    const int change = hand["win"].get<int>() - hand["bet"].get<int>();
-    best = std::max(best, change + 5);
-    tokens += change;
+  ASSERT_GE(hands->size(), kHandsWanted);
+  const auto advised = AdvisedHolds(KARVELO_ADVISE_EXE, *hands);
+  ASSERT_TRUE(advised.has_value()) << "karvelo-advise.exe did not answer for every hand";
+  for (size_t i = 0; i < hands->size(); ++i) {
+    const LoggedHand& hand = (*hands)[i];
+    EXPECT_EQ(hand.hand, static_cast<int>(i) + 1);
+    EXPECT_EQ(hand.held, (*advised)[i]) << "hand " << hand.hand << ": " << HandText(hand);
+    EXPECT_EQ(hand.bet, kBet) << "hand " << hand.hand;
   }
 
-  EXPECT_EQ(panes.Differences(2, "Games: " + std::to_string(hands.size())), 0);
-  EXPECT_EQ(panes.Differences(3, "Best: " + std::to_string(best)), 0);
-  EXPECT_EQ(panes.Differences(4, "Tokens: " + std::to_string(tokens)), 0);
+  const PaneFigures expected = ExpectedPanes(*hands);
+  EXPECT_EQ(panes.Differences(2, "Games: " + std::to_string(expected.games)), 0);
+  EXPECT_EQ(panes.Differences(3, "Best: " + std::to_string(expected.best)), 0);
+  EXPECT_EQ(panes.Differences(4, "Tokens: " + std::to_string(expected.tokens)), 0);
   EXPECT_TRUE(table.ZoomResetReceived()) << "karvelo.exe did not reset the browser's page zoom (Ctrl+0)";
   EXPECT_TRUE(karvelo.Running());
 }

@@ -1,9 +1,10 @@
-#include "hand_log.h"
+#include "support/hand_log.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
-#include "support/child_process.h"
+#include "support/tool_run.h"
 
 namespace karvelo::e2e {
 
@@ -18,21 +19,30 @@ bool SameCard(const std::string& a, const std::string& b) {
 // One line of output per hand, or nothing.
 std::optional<std::vector<std::string>> RunAdvise(const std::string& adviseExe, bool plain,
                                                   const std::vector<LoggedHand>& hands) {
-  std::vector<std::string> argv{adviseExe};
-  if (plain) argv.push_back("--plain");
-  for (const LoggedHand& hand : hands) argv.push_back(HandText(hand));
-  test::ChildProcess advise(argv, true);
-  if (!advise.started()) return std::nullopt;
+  std::string arguments = plain ? "--plain" : "";
+  for (const LoggedHand& hand : hands) arguments += " '" + HandText(hand) + "'";
+  const ToolRun advise = RunTool(adviseExe, arguments);
+  if (advise.status != 0) return std::nullopt;
   std::vector<std::string> lines;
-  for (size_t i = 0; i < hands.size(); ++i) {
-    std::string line = advise.ReadLine();
-    if (line.empty()) return std::nullopt;
-    lines.push_back(std::move(line));
+  for (size_t start = 0, end; lines.size() < hands.size(); start = end + 1) {
+    end = advise.out.find('\n', start);
+    if (end == std::string::npos || end == start) return std::nullopt;
+    lines.push_back(advise.out.substr(start, end - start));
   }
   return lines;
 }
 
 }  // namespace
+
+std::vector<nlohmann::json> ReadHandLogRecords(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> records;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    if (!record.is_discarded()) records.push_back(std::move(record));
+  }
+  return records;
+}
 
 std::optional<std::vector<LoggedHand>> ParseHands(const std::vector<nlohmann::json>& records) {
   std::vector<LoggedHand> hands;
@@ -53,6 +63,10 @@ std::optional<std::vector<LoggedHand>> ParseHands(const std::vector<nlohmann::js
     hands.push_back(std::move(hand));
   }
   return hands;
+}
+
+std::optional<std::vector<LoggedHand>> ReadHandLog(const std::filesystem::path& file) {
+  return ParseHands(ReadHandLogRecords(file));
 }
 
 std::string HandText(const LoggedHand& hand) {

@@ -1,5 +1,8 @@
 #pragma once
+// The practice table's hand log as the end-to-end tests read it, on Linux and
+// Windows alike: one JSON record per finished hand, one per line.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +22,13 @@ struct LoggedHand {
   int tokens = 0;
 };
 
+// The records of the log file in order; a line still being written (or none
+// yet) is left out.
+std::vector<nlohmann::json> ReadHandLogRecords(const std::filesystem::path& file);
+
 // Nothing when a record lacks a field.
 std::optional<std::vector<LoggedHand>> ParseHands(const std::vector<nlohmann::json>& records);
+std::optional<std::vector<LoggedHand>> ReadHandLog(const std::filesystem::path& file);
 
 // The dealt cards as karvelo-advise reads a hand: "AS TD 2C 7H 7D".
 std::string HandText(const LoggedHand& hand);
