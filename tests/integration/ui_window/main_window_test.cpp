@@ -21,6 +21,7 @@
 #include "ticker/status_bar_ticker.h"
 #include "ui/wx/bitmap_btn_wx.h"
 #include "ui/button_pictures.h"
+#include "support/main_window_cases.h"
 #include "support/main_window_fakes.h"
 #include "ui/main_window_layout.h"
 #include "window_test_support.h"
@@ -45,14 +46,7 @@ class WxEnvironment : public ::testing::Environment {
 };
 const auto* const kWx = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-constexpr const char* kFeedUrl = "https://127.0.0.1:9/tickertext/ticker.txt";
-constexpr int kFold = 232;
-constexpr Point kBetweenButtons{113, 250};  // skin between the two button columns
-
-struct ButtonFaceCase {
-  int id;
-  int picture;
-};
+WindowRect FromWx(const wxRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -73,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
                                                    .engine = game_,
                                                    .settings = settings_,
                                                    .ticker = ticker,
-                                                   .tickerFeedUrl = kFeedUrl,
+                                                   .tickerFeedUrl = kTickerFeedUrl,
                                                    .tickerDownloader = std::make_shared<Offline>()});
     window_->OnInitDialog();
     beforeShow();
@@ -106,17 +100,13 @@ class MainWindowTest : public ::testing::Test {
     return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
   }
 
-  // The skin (from row 0, or from the fold while collapsed) with the given
-  // pictures on the four buttons, at the buttons' current places.
+  WindowRect ControlRect(int id) { return FromWx(window_->FindWindow(id)->GetRect()); }
+
+  // The skin and the given button pictures at the buttons' current places.
   Bitmap ExpectedClient(const std::vector<ButtonFaceCase>& faces) {
     const wxSize client = window_->GetClientSize();
-    Bitmap expected(client.x, client.y);
-    Compose(expected, Picture(kSkinPicture), {0, 0}, window_->IsExpanded() ? 0 : kFold);
-    for (const ButtonFaceCase& f : faces) {
-      const wxRect r = window_->FindWindow(f.id)->GetRect();
-      Compose(expected, Picture(f.picture), {r.x, r.y});
-    }
-    return expected;
+    return SkinWithButtons({client.x, client.y}, window_->IsExpanded(), faces,
+                           [&](int id) { return ControlRect(id); });
   }
 
   // Panes whose texts are set: drawn over the skin.
@@ -127,9 +117,9 @@ class MainWindowTest : public ::testing::Test {
 
   int ButtonDifferences(int id, int picture) {
     const Bitmap shot = CaptureClient(desktop_, window_);
-    const wxRect r = window_->FindWindow(id)->GetRect();
+    const WindowRect r = ControlRect(id);
     Bitmap expected = shot;
-    Compose(expected, Picture(picture), {r.x, r.y});
+    Compose(expected, Picture(picture), {r.left, r.top});
     return CountDifferences(shot, expected);
   }
 
@@ -155,16 +145,10 @@ class MainWindowTest : public ::testing::Test {
   CBaseTemplateDlg* window_ = nullptr;
 };
 
-const std::vector<ButtonFaceCase> kAllNormal{
-    {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 147}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 138}};
-
 TEST_F(MainWindowTest, OpensWithItsSkinButtonsAndPanes) {
   EXPECT_EQ(window_->GetTitle(), "Karvelo 3.1 - Zarn version");
-  EXPECT_EQ(window_->GetClientSize(), wxSize(227, 328));
-  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) {
-    const WindowRect r = FixedButtonRect(id);
-    EXPECT_EQ(window_->FindWindow(id)->GetRect(), wxRect(r.left, r.top, r.width(), r.height())) << id;
-  }
+  EXPECT_EQ(window_->GetClientSize(), wxSize(kMainClientSize.width, kMainClientSize.height));
+  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
   EXPECT_TRUE(window_->HasFlag(wxSTAY_ON_TOP));  // AlwaysOnTop by default
   EXPECT_EQ(window_->PaneText(2), "Games: 0");
   EXPECT_EQ(window_->PaneText(3), "Best: 0");
@@ -173,30 +157,26 @@ TEST_F(MainWindowTest, OpensWithItsSkinButtonsAndPanes) {
   const Bitmap shot = CaptureClient(desktop_, window_);
   // Everything but the texts is skin and button pictures; the display panel
   // shows the skin under it while no picture has been read.
-  EXPECT_EQ(CountDifferences(shot, ExpectedClient(kAllNormal), TextPanes()), 0);
+  EXPECT_EQ(CountDifferences(shot, ExpectedClient(kAllNormalFaces), TextPanes()), 0);
   for (const WindowRect& pane : TextPanes()) EXPECT_GT(DarkPixels(shot, pane), 10);
   SaveForDocs("assistant.png");
 }
 
 TEST_F(MainWindowTest, ButtonLightsUnderThePointerAndShowsThePress) {
-  CBitmapBtn& showHint = window_->ShowHintButton();
-  const wxRect r = showHint.GetRect();
-  MovePointer(desktop_, window_, {r.x + 20, r.y + 15});
-  ASSERT_TRUE(PumpUntil([&] { return showHint.Face() == ButtonFace::Hot; }, milliseconds(2000)));
-  Pump(milliseconds(100));
-  ExpectFaces({{ID_SHOW_HINT, 148}, {ID_PLAY_HINT, 144}}, "hover");
-
-  PressPrimary(desktop_, true);
-  ASSERT_TRUE(PumpUntil([&] { return showHint.Face() == ButtonFace::Pressed; }, milliseconds(2000)));
-  Pump(milliseconds(100));
-  ExpectFaces({{ID_SHOW_HINT, 149}}, "pressed");
-
-  PressPrimary(desktop_, false);
-  Pump(milliseconds(150));
-  ExpectFaces({{ID_SHOW_HINT, 148}}, "released over it");
-
-  ParkPointer();
-  ExpectFaces({{ID_SHOW_HINT, 147}}, "pointer gone");
+  const wxRect r = window_->ShowHintButton().GetRect();
+  for (const PointerStepCase& c : kShowHintVisit) {
+    switch (c.step) {
+      case PointerStep::Enter: MovePointer(desktop_, window_, {r.x + 20, r.y + 15}); break;
+      case PointerStep::Press: PressPrimary(desktop_, true); break;
+      case PointerStep::Release: PressPrimary(desktop_, false); break;
+      case PointerStep::Leave: ParkPointer(); break;
+    }
+    if (c.waitForFace) {
+      ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == c.face; }, milliseconds(2000))) << c.when;
+    }
+    Pump(milliseconds(150));
+    ExpectFaces(c.faces, c.when);
+  }
   EXPECT_FALSE(window_->IsAutoPlayButtonAt({0, 0}));
   const wxRect autoPlay = window_->AutoPlayButton().GetScreenRect();
   EXPECT_TRUE(window_->IsAutoPlayButtonAt({autoPlay.x + 5, autoPlay.y + 5}));
@@ -206,13 +186,13 @@ TEST_F(MainWindowTest, AutoPlayShowsStopAndDisablesTheHintButtons) {
   Click(window_->AutoPlayButton());
   ASSERT_TRUE(window_->controller().state().autoPlayOn);
   ParkPointer();
-  ExpectFaces({{ID_AUTOPLAY, 153}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 162}, {ID_COLLAPSE, 138}}, "auto-play on");
+  ExpectFaces(kAutoPlayOnFaces, "auto-play on");
   SaveForDocs("assistant-autoplay.png");
 
   Click(window_->AutoPlayButton());
   ASSERT_FALSE(window_->controller().state().autoPlayOn);
   ParkPointer();
-  ExpectFaces(kAllNormal, "auto-play off");
+  ExpectFaces(kAllNormalFaces, "auto-play off");
 }
 
 TEST_F(MainWindowTest, CollapseThenExpandReturnsEveryControlToTheSamePixels) {
@@ -220,19 +200,18 @@ TEST_F(MainWindowTest, CollapseThenExpandReturnsEveryControlToTheSamePixels) {
   const Bitmap before = CaptureClient(desktop_, window_);
 
   Click(window_->CollapseButton());
-  ASSERT_TRUE(PumpUntil([&] { return window_->GetClientSize().y == 328 - kFold; }, milliseconds(3000)));
+  ASSERT_TRUE(PumpUntil([&] { return window_->GetClientSize().y == kMainClientSize.height - kFold; },
+                        milliseconds(3000)));
   ASSERT_FALSE(window_->IsExpanded());
   ParkPointer();
-  const std::vector<ButtonFaceCase> collapsed{
-      {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 141}};
   const Bitmap folded = CaptureClient(desktop_, window_);
-  EXPECT_EQ(CountDifferences(folded, ExpectedClient(collapsed), {window_->PaneRects()[0]}), 0);
+  EXPECT_EQ(CountDifferences(folded, ExpectedClient(kCollapsedFaces), {window_->PaneRects()[0]}), 0);
   EXPECT_FALSE(window_->display().IsShown());
   EXPECT_EQ(window_->CollapseButton().GetLabel(), "Expand");
   SaveForDocs("assistant-collapsed.png");
 
   Click(window_->CollapseButton());
-  ASSERT_TRUE(PumpUntil([&] { return window_->GetClientSize().y == 328; }, milliseconds(3000)));
+  ASSERT_TRUE(PumpUntil([&] { return window_->GetClientSize().y == kMainClientSize.height; }, milliseconds(3000)));
   ParkPointer();
   EXPECT_TRUE(window_->IsExpanded());
   EXPECT_EQ(window_->GetScreenRect(), frameBefore);
@@ -250,34 +229,19 @@ TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
   clickPoint.Store(cards_.ThirdCard());
   game_.advice = true;
   window_->display().SetPictures(&cards_);
-  // 376 x 187 shrunk to 210 x 160 at (1, 6): the tip lands at (90, 17) in the
-  // panel, whose corner sits at (8, 11) in the client area.
-  const Point markCorner{8 + 90 - 12, 11 + 17 - 12};
-
-  // The card picture fills the box at (9, 17): most of it is no longer the skin.
-  const Bitmap skin = Picture(kSkinPicture);
-  auto cardsShown = [&](const Bitmap& shot) {
-    int changed = 0;
-    for (int y = 17; y < 17 + 160; ++y) {
-      for (int x = 9; x < 9 + 210; ++x) changed += (shot.at(x, y) & 0xFFFFFF) != (skin.at(x, y) & 0xFFFFFF);
-    }
-    return changed > 210 * 160 / 4;
-  };
+  const Point markCorner = kThirdCardMarkCorner;
   Bitmap shown, hidden;
   ASSERT_TRUE(PumpUntil(
       [&] {
         const Bitmap shot = CaptureClient(desktop_, window_);
-        if (cardsShown(shot)) (MarkPixels(shot, markCorner) > 20 ? shown : hidden) = shot;
+        if (CardPictureShown(shot)) (MarkPixels(shot, markCorner) > 20 ? shown : hidden) = shot;
         return !shown.empty() && !hidden.empty();
       },
       milliseconds(5000)));
 
   // White is transparent: the mark's box corners show the card picture.
   EXPECT_EQ(shown.at(markCorner.x, markCorner.y), hidden.at(markCorner.x, markCorner.y));
-  // Below the card box the panel shows the skin under it.
-  for (int y = 17 + 160; y < 11 + 177; ++y) {
-    for (int x = 8; x < 8 + 212; ++x) ASSERT_EQ(hidden.at(x, y) & 0xFFFFFF, skin.at(x, y) & 0xFFFFFF) << x << "," << y;
-  }
+  EXPECT_EQ(PanelDifferencesBelowTheCards(hidden), 0) << "below the card box the panel shows the skin under it";
   ParkPointer();
   ASSERT_TRUE(PumpUntil([&] { return MarkPixels(CaptureClient(desktop_, window_), markCorner) > 20; },
                         milliseconds(3000)));
@@ -297,15 +261,7 @@ TEST_F(MainWindowTest, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeTextAsATo
   for (const std::string& text : kStatusLineTexts) {
     window_->SetStatusText(0, text);
     Pump(milliseconds(200));
-    const Bitmap shot = CaptureClient(desktop_, window_);
-    // Text cut by the pane's edge leaves ink in its last columns (the one
-    // after them is the ticker's frame).
-    EXPECT_EQ(DarkPixels(shot, {pane.right - 4, pane.top, pane.right - 1, pane.bottom}), 0) << text;
-    EXPECT_GT(DarkPixels(shot, pane), 20) << text;
-    const std::string tooltip = window_->PaneTooltipAt(inPane);
-    if (!tooltip.empty()) EXPECT_EQ(tooltip, text);
-    if (text.starts_with("Wayland")) EXPECT_EQ(tooltip, text) << "shortened, with the whole text to hover";
-    if (text.ends_with("...") || text.size() < 16) EXPECT_EQ(tooltip, "") << text;
+    ExpectStatusTextFits(CaptureClient(desktop_, window_), pane, text, window_->PaneTooltipAt(inPane));
   }
 }
 
@@ -331,13 +287,11 @@ class WindowStartTest : public MainWindowTest {
 TEST_F(WindowStartTest, HighResolutionKeepsTheSkinAsTheClientAreaAndEnlargesTheDisplay) {
   // The frame and the menu bar lie outside the client area here: what the
   // rule's outer size makes room for on its own, the client area keeps.
-  struct Case { int dpi; wxRect display; };
-  for (const Case& c : {Case{96, {8, 11, 212, 177}}, Case{120, {8, 11, 220, 180}}, Case{144, {8, 11, 220, 180}},
-                        Case{145, {8, 11, 220, 180}}}) {
+  for (const HighDpiCase& c : kHighDpiCases) {
     OpenWindow(nullptr, [&] { window_->ApplyHighDpiRule(c.dpi, c.dpi); });
     Pump(milliseconds(300));
-    EXPECT_EQ(window_->GetClientSize(), wxSize(227, 328)) << c.dpi;
-    EXPECT_EQ(window_->display().GetRect(), c.display) << c.dpi;
+    EXPECT_EQ(window_->GetClientSize(), wxSize(kMainClientSize.width, kMainClientSize.height)) << c.dpi;
+    EXPECT_EQ(FromWx(window_->display().GetRect()), c.display) << c.dpi;
     window_->Close(true);
     window_ = nullptr;
     Pump(milliseconds(100));
@@ -348,12 +302,11 @@ TEST_F(WindowStartTest, TickerTakesThePlaceholderUnlessControlIsHeldAtStart) {
   StatusBarTicker ticker;
   OpenWindow(&ticker);
   EXPECT_EQ(ticker.statusControlId(), ID_TICKER_PLACEHOLDER);
-  EXPECT_EQ(ticker.feedUrl(), kFeedUrl);
-  EXPECT_EQ(ticker.tags(), (std::vector<std::string>{"ALL", "JACKSORBETTERPOKER", "CASINO", "ZARN"}));
-  EXPECT_EQ(ticker.textColour(), Rgb(255, 255, 255));
-  EXPECT_EQ(ticker.backColour(), Rgb(255, 0, 0));
-  const wxRect placeholder = window_->FindWindow(ID_TICKER_PLACEHOLDER)->GetRect();
-  EXPECT_EQ(placeholder, wxRect(227 - 75, 328 - 17, 71, 14));
+  EXPECT_EQ(ticker.feedUrl(), kTickerFeedUrl);
+  EXPECT_EQ(ticker.tags(), kExpectedTickerTags);
+  EXPECT_EQ(ticker.textColour(), kExpectedTickerText);
+  EXPECT_EQ(ticker.backColour(), kExpectedTickerBack);
+  EXPECT_EQ(ControlRect(ID_TICKER_PLACEHOLDER), kTickerPlaceholder);
 }
 
 TEST_F(WindowStartTest, ControlHeldAtStartMeansNoTicker) {

@@ -15,6 +15,7 @@
 #include "platform/win32/win32_clock.h"
 #include "screen/png_io.h"
 #include "settings/settings.h"
+#include "support/main_window_cases.h"
 #include "support/main_window_fakes.h"
 #include "support/window_pixels.h"
 #include "ticker/status_bar_ticker.h"
@@ -30,15 +31,6 @@ namespace {
 
 using std::chrono::milliseconds;
 using namespace test;
-
-constexpr const char* kFeedUrl = "https://127.0.0.1:9/tickertext/ticker.txt";
-constexpr int kFold = 232;
-constexpr Point kBetweenButtons{113, 250};  // skin between the two button columns
-
-struct ButtonFaceCase {
-  int id;
-  int picture;
-};
 
 class MainWindowWin32Test : public ::testing::Test {
  protected:
@@ -59,7 +51,7 @@ class MainWindowWin32Test : public ::testing::Test {
                                                                  .engine = game_,
                                                                  .settings = settings_,
                                                                  .ticker = ticker,
-                                                                 .tickerFeedUrl = kFeedUrl,
+                                                                 .tickerFeedUrl = kTickerFeedUrl,
                                                                  .tickerDownloader = std::make_shared<Offline>()});
     ASSERT_NE(window_->handle(), nullptr);
     window_->OnInitDialog();
@@ -96,17 +88,10 @@ class MainWindowWin32Test : public ::testing::Test {
     return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
   }
 
-  // The skin (from row 0, or from the fold while collapsed) with the given
-  // pictures on the four buttons, at the buttons' current places.
+  // The skin and the given button pictures at the buttons' current places.
   Bitmap ExpectedClient(const std::vector<ButtonFaceCase>& faces) {
-    const Size client = window_->ClientSize();
-    Bitmap expected(client.width, client.height);
-    Compose(expected, Picture(kSkinPicture), {0, 0}, window_->IsExpanded() ? 0 : kFold);
-    for (const ButtonFaceCase& f : faces) {
-      const WindowRect r = ControlRect(f.id);
-      Compose(expected, Picture(f.picture), {r.left, r.top});
-    }
-    return expected;
+    return SkinWithButtons(window_->ClientSize(), window_->IsExpanded(), faces,
+                           [&](int id) { return ControlRect(id); });
   }
 
   // Panes whose texts are set: drawn over the skin.
@@ -151,13 +136,10 @@ std::string TitleOf(HWND window) {
   return Narrow(title);
 }
 
-const std::vector<ButtonFaceCase> kAllNormal{
-    {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 147}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 138}};
-
 TEST_F(MainWindowWin32Test, OpensWithItsSkinButtonsAndPanes) {
   const HWND hwnd = window_->handle();
   EXPECT_EQ(TitleOf(hwnd), CBaseTemplateDlg::kTitle);
-  EXPECT_EQ(window_->ClientSize(), (Size{227, 328}));
+  EXPECT_EQ(window_->ClientSize(), kMainClientSize);
   for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
   // A fixed-size window that can be minimised but not maximised.
   const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
@@ -175,29 +157,26 @@ TEST_F(MainWindowWin32Test, OpensWithItsSkinButtonsAndPanes) {
   const Bitmap shot = CaptureClient(desktop_, hwnd);
   // Everything but the texts is skin and button pictures; the display panel
   // shows the skin under it while no picture has been read.
-  EXPECT_EQ(CountDifferences(shot, ExpectedClient(kAllNormal), TextPanes()), 0);
+  EXPECT_EQ(CountDifferences(shot, ExpectedClient(kAllNormalFaces), TextPanes()), 0);
   for (const WindowRect& pane : TextPanes()) EXPECT_GT(DarkPixels(shot, pane), 10);
   SaveForDocs("windows-assistant.png");
 }
 
 TEST_F(MainWindowWin32Test, ButtonLightsUnderThePointerAndShowsThePress) {
   const WindowRect r = ControlRect(ID_SHOW_HINT);
-  MovePointer(desktop_, window_->handle(), {r.left + 20, r.top + 15});
-  ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == ButtonFace::Hot; }, milliseconds(2000)));
-  Pump(milliseconds(100));
-  ExpectFaces({{ID_SHOW_HINT, 148}, {ID_PLAY_HINT, 144}}, "hover");
-
-  PressPrimary(desktop_, true);
-  ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == ButtonFace::Pressed; }, milliseconds(2000)));
-  Pump(milliseconds(100));
-  ExpectFaces({{ID_SHOW_HINT, 149}}, "pressed");
-
-  PressPrimary(desktop_, false);
-  Pump(milliseconds(150));
-  ExpectFaces({{ID_SHOW_HINT, 148}}, "released over it");
-
-  ParkPointer();
-  ExpectFaces({{ID_SHOW_HINT, 147}}, "pointer gone");
+  for (const PointerStepCase& c : kShowHintVisit) {
+    switch (c.step) {
+      case PointerStep::Enter: MovePointer(desktop_, window_->handle(), {r.left + 20, r.top + 15}); break;
+      case PointerStep::Press: PressPrimary(desktop_, true); break;
+      case PointerStep::Release: PressPrimary(desktop_, false); break;
+      case PointerStep::Leave: ParkPointer(); break;
+    }
+    if (c.waitForFace) {
+      ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == c.face; }, milliseconds(2000))) << c.when;
+    }
+    Pump(milliseconds(150));
+    ExpectFaces(c.faces, c.when);
+  }
   EXPECT_FALSE(window_->IsAutoPlayButtonAt({0, 0}));
   const WindowRect autoPlay = ScreenRect(Control(ID_AUTOPLAY));
   EXPECT_TRUE(window_->IsAutoPlayButtonAt({autoPlay.left + 5, autoPlay.top + 5}));
@@ -207,7 +186,7 @@ TEST_F(MainWindowWin32Test, AutoPlayShowsStopAndDisablesTheHintButtons) {
   Click(ID_AUTOPLAY);
   ASSERT_TRUE(window_->controller().state().autoPlayOn);
   ParkPointer();
-  ExpectFaces({{ID_AUTOPLAY, 153}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 162}, {ID_COLLAPSE, 138}}, "auto-play on");
+  ExpectFaces(kAutoPlayOnFaces, "auto-play on");
   EXPECT_FALSE(IsWindowEnabled(Control(ID_SHOW_HINT)));
   EXPECT_FALSE(IsWindowEnabled(Control(ID_PLAY_HINT)));
   SaveForDocs("windows-assistant-autoplay.png");
@@ -215,7 +194,7 @@ TEST_F(MainWindowWin32Test, AutoPlayShowsStopAndDisablesTheHintButtons) {
   Click(ID_AUTOPLAY);
   ASSERT_FALSE(window_->controller().state().autoPlayOn);
   ParkPointer();
-  ExpectFaces(kAllNormal, "auto-play off");
+  ExpectFaces(kAllNormalFaces, "auto-play off");
 }
 
 TEST_F(MainWindowWin32Test, CollapseThenExpandReturnsEveryControlToTheSamePixels) {
@@ -223,19 +202,18 @@ TEST_F(MainWindowWin32Test, CollapseThenExpandReturnsEveryControlToTheSamePixels
   const Bitmap before = CaptureClient(desktop_, window_->handle());
 
   Click(ID_COLLAPSE);
-  ASSERT_TRUE(PumpUntil([&] { return window_->ClientSize().height == 328 - kFold; }, milliseconds(3000)));
+  ASSERT_TRUE(PumpUntil([&] { return window_->ClientSize().height == kMainClientSize.height - kFold; },
+                        milliseconds(3000)));
   ASSERT_FALSE(window_->IsExpanded());
   ParkPointer();
-  const std::vector<ButtonFaceCase> collapsed{
-      {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 141}};
   const Bitmap folded = CaptureClient(desktop_, window_->handle());
-  EXPECT_EQ(CountDifferences(folded, ExpectedClient(collapsed), {window_->PaneRects()[0]}), 0);
+  EXPECT_EQ(CountDifferences(folded, ExpectedClient(kCollapsedFaces), {window_->PaneRects()[0]}), 0);
   EXPECT_FALSE(IsWindowVisible(Control(ID_DISPLAY)));
   EXPECT_EQ(TitleOf(Control(ID_COLLAPSE)), "Expand");
   SaveForDocs("windows-assistant-collapsed.png");
 
   Click(ID_COLLAPSE);
-  ASSERT_TRUE(PumpUntil([&] { return window_->ClientSize().height == 328; }, milliseconds(3000)));
+  ASSERT_TRUE(PumpUntil([&] { return window_->ClientSize() == kMainClientSize; }, milliseconds(3000)));
   ParkPointer();
   EXPECT_TRUE(window_->IsExpanded());
   EXPECT_EQ(TitleOf(Control(ID_COLLAPSE)), "Collapse");
@@ -248,34 +226,19 @@ TEST_F(MainWindowWin32Test, DisplayShowsTheCardAreaWithABlinkingMark) {
   clickPoint.Store(cards_.ThirdCard());
   game_.advice = true;
   window_->display().SetPictures(&cards_);
-  // 376 x 187 shrunk to 210 x 160 at (1, 6): the tip lands at (90, 17) in the
-  // panel, whose corner sits at (8, 11) in the client area.
-  const Point markCorner{8 + 90 - 12, 11 + 17 - 12};
-
-  // The card picture fills the box at (9, 17): most of it is no longer the skin.
-  const Bitmap skin = Picture(kSkinPicture);
-  auto cardsShown = [&](const Bitmap& shot) {
-    int changed = 0;
-    for (int y = 17; y < 17 + 160; ++y) {
-      for (int x = 9; x < 9 + 210; ++x) changed += (shot.at(x, y) & 0xFFFFFF) != (skin.at(x, y) & 0xFFFFFF);
-    }
-    return changed > 210 * 160 / 4;
-  };
+  const Point markCorner = kThirdCardMarkCorner;
   Bitmap shown, hidden;
   ASSERT_TRUE(PumpUntil(
       [&] {
         const Bitmap shot = CaptureClient(desktop_, window_->handle());
-        if (cardsShown(shot)) (MarkPixels(shot, markCorner) > 20 ? shown : hidden) = shot;
+        if (CardPictureShown(shot)) (MarkPixels(shot, markCorner) > 20 ? shown : hidden) = shot;
         return !shown.empty() && !hidden.empty();
       },
       milliseconds(5000)));
 
   // White is transparent: the mark's box corners show the card picture.
   EXPECT_EQ(shown.at(markCorner.x, markCorner.y), hidden.at(markCorner.x, markCorner.y));
-  // Below the card box the panel shows the skin under it.
-  for (int y = 17 + 160; y < 11 + 177; ++y) {
-    for (int x = 8; x < 8 + 212; ++x) ASSERT_EQ(hidden.at(x, y) & 0xFFFFFF, skin.at(x, y) & 0xFFFFFF) << x << "," << y;
-  }
+  EXPECT_EQ(PanelDifferencesBelowTheCards(hidden), 0) << "below the card box the panel shows the skin under it";
   ParkPointer();
   ASSERT_TRUE(PumpUntil([&] { return MarkPixels(CaptureClient(desktop_, window_->handle()), markCorner) > 20; },
                         milliseconds(3000)));
@@ -288,14 +251,7 @@ TEST_F(MainWindowWin32Test, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeText
   for (const std::string& text : kStatusLineTexts) {
     window_->SetStatusText(0, text);
     Pump(milliseconds(200));
-    const Bitmap shot = CaptureClient(desktop_, window_->handle());
-    // Text cut by the pane's edge leaves ink in its last columns.
-    EXPECT_EQ(DarkPixels(shot, {pane.right - 4, pane.top, pane.right - 1, pane.bottom}), 0) << text;
-    EXPECT_GT(DarkPixels(shot, pane), 20) << text;
-    const std::string tooltip = window_->PaneTooltip(0);
-    if (!tooltip.empty()) EXPECT_EQ(tooltip, text);
-    if (text.starts_with("Wayland")) EXPECT_EQ(tooltip, text) << "shortened, with the whole text to hover";
-    if (text.size() < 16) EXPECT_EQ(tooltip, "") << text;
+    ExpectStatusTextFits(CaptureClient(desktop_, window_->handle()), pane, text, window_->PaneTooltip(0));
   }
 
   // Resting the pointer on the shortened pane shows the tooltip.
@@ -333,7 +289,7 @@ TEST_F(MainWindowWin32Test, MenuBarKeepsTheClientAreaAndCommandsReachTheHandler)
   int received = 0;
   window_->SetCommandHandler([&](int id) { received = id; });
   window_->SetMainMenu(bar);
-  EXPECT_EQ(window_->ClientSize(), (Size{227, 328}));
+  EXPECT_EQ(window_->ClientSize(), kMainClientSize);
   SendMessageW(window_->handle(), WM_COMMAND, MAKEWPARAM(32774, 0), 0);
   EXPECT_EQ(received, 32774);
   EXPECT_EQ(window_->DialogOwner(), window_->handle());
@@ -351,14 +307,9 @@ class WindowStartWin32Test : public MainWindowWin32Test {
 };
 
 TEST_F(WindowStartWin32Test, HighResolutionKeepsTheSkinAsTheClientAreaAndEnlargesTheDisplay) {
-  struct Case {
-    int dpi;
-    WindowRect display;
-  };
-  for (const Case& c : {Case{96, {8, 11, 8 + 212, 11 + 177}}, Case{120, {8, 11, 8 + 220, 11 + 180}},
-                        Case{144, {8, 11, 8 + 220, 11 + 180}}, Case{145, {8, 11, 8 + 220, 11 + 180}}}) {
+  for (const HighDpiCase& c : kHighDpiCases) {
     OpenWindow(nullptr, [&] { window_->ApplyHighDpiRule(c.dpi, c.dpi); });
-    EXPECT_EQ(window_->ClientSize(), (Size{227, 328})) << c.dpi;
+    EXPECT_EQ(window_->ClientSize(), kMainClientSize) << c.dpi;
     EXPECT_EQ(ControlRect(ID_DISPLAY), c.display) << c.dpi;
     window_->Close();
     window_.reset();
@@ -370,11 +321,11 @@ TEST_F(WindowStartWin32Test, TickerTakesThePlaceholderUnlessControlIsHeldAtStart
   StatusBarTicker ticker;
   OpenWindow(&ticker);
   EXPECT_EQ(ticker.statusControlId(), ID_TICKER_PLACEHOLDER);
-  EXPECT_EQ(ticker.feedUrl(), kFeedUrl);
-  EXPECT_EQ(ticker.tags(), (std::vector<std::string>{"ALL", "JACKSORBETTERPOKER", "CASINO", "ZARN"}));
-  EXPECT_EQ(ticker.textColour(), Rgb(255, 255, 255));
-  EXPECT_EQ(ticker.backColour(), Rgb(255, 0, 0));
-  EXPECT_EQ(ControlRect(ID_TICKER_PLACEHOLDER), (WindowRect{227 - 75, 328 - 17, 227 - 75 + 71, 328 - 17 + 14}));
+  EXPECT_EQ(ticker.feedUrl(), kTickerFeedUrl);
+  EXPECT_EQ(ticker.tags(), kExpectedTickerTags);
+  EXPECT_EQ(ticker.textColour(), kExpectedTickerText);
+  EXPECT_EQ(ticker.backColour(), kExpectedTickerBack);
+  EXPECT_EQ(ControlRect(ID_TICKER_PLACEHOLDER), kTickerPlaceholder);
   EXPECT_FALSE(IsWindowVisible(Control(ID_TICKER_PLACEHOLDER)));
   // Offline: the fetch fails and no strip is laid over the placeholder.
   ASSERT_TRUE(PumpUntil([&] { return !ticker.lastError().empty(); }, milliseconds(5000)));
