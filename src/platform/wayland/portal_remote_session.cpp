@@ -130,31 +130,32 @@ bool PortalRemoteSession::Start(std::string& error) {
     g_main_context_pop_thread_default(portal_->Context());
     return id;
   }();
-  {
-    const std::string token = portal_->NewToken("karvelo");
-    GVariantBuilder options;
-    g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
-    g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
-    g_variant_builder_add(&options, "{sv}", "types", g_variant_new_uint32(kKeyboard | kPointer));
-    if (devicesPersist) AddPersistence(options, options_.restoreToken);
-    PortalReply reply = portal_->Request(kRemoteDesktop, "SelectDevices",
-                                         g_variant_new("(oa{sv})", sessionHandle_.c_str(), &options), token,
-                                         options_.stepTimeoutMs);
-    if (!granted(reply, "select devices")) return false;
-  }
-  {
-    const std::string token = portal_->NewToken("karvelo");
-    GVariantBuilder options;
-    g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
-    g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
-    g_variant_builder_add(&options, "{sv}", "types", g_variant_new_uint32(kMonitor));
-    g_variant_builder_add(&options, "{sv}", "multiple", g_variant_new_boolean(FALSE));
-    if (!devicesPersist) AddPersistence(options, options_.restoreToken);
-    PortalReply reply = portal_->Request(kScreenCast, "SelectSources",
-                                         g_variant_new("(oa{sv})", sessionHandle_.c_str(), &options), token,
-                                         options_.stepTimeoutMs);
-    if (!granted(reply, "select monitor")) return false;
-  }
+  // Selects the devices, then the monitor. The one of them that carries the
+  // persistence options is asked again without them when the portal refuses
+  // them: several portals keep no permission for sessions with remote input.
+  const auto select = [&](const char* interface, const char* method, bool persists, const char* step) {
+    for (bool withPersistence : {persists, false}) {
+      const std::string token = portal_->NewToken("karvelo");
+      GVariantBuilder options;
+      g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
+      g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
+      if (interface == kRemoteDesktop) {
+        g_variant_builder_add(&options, "{sv}", "types", g_variant_new_uint32(kKeyboard | kPointer));
+      } else {
+        g_variant_builder_add(&options, "{sv}", "types", g_variant_new_uint32(kMonitor));
+        g_variant_builder_add(&options, "{sv}", "multiple", g_variant_new_boolean(FALSE));
+      }
+      if (withPersistence) AddPersistence(options, options_.restoreToken);
+      PortalReply reply = portal_->Request(interface, method,
+                                           g_variant_new("(oa{sv})", sessionHandle_.c_str(), &options), token,
+                                           options_.stepTimeoutMs);
+      if (withPersistence && reply.invalidArgument) continue;
+      return granted(reply, step);
+    }
+    return false;
+  };
+  if (!select(kRemoteDesktop, "SelectDevices", devicesPersist, "select devices")) return false;
+  if (!select(kScreenCast, "SelectSources", !devicesPersist, "select monitor")) return false;
   {
     // The share dialog, when one is shown, belongs to this step.
     const std::string token = portal_->NewToken("karvelo");

@@ -35,6 +35,13 @@ bool IsServiceMissing(const GError* error) {
          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT);
 }
 
+bool IsInvalidArgument(const GError* error) {
+  gchar* name = g_dbus_error_get_remote_error(error);
+  const bool invalid = name != nullptr && g_str_equal(name, "org.freedesktop.portal.Error.InvalidArgument");
+  g_free(name);
+  return invalid;
+}
+
 std::string MessageOf(GError* error) {
   if (error == nullptr) return "unknown error";
   g_dbus_error_strip_remote_error(error);
@@ -47,7 +54,8 @@ PortalReply::PortalReply(PortalReply&& other) noexcept
     : outcome(other.outcome),
       results(std::exchange(other.results, nullptr)),
       callError(std::move(other.callError)),
-      serviceMissing(other.serviceMissing) {}
+      serviceMissing(other.serviceMissing),
+      invalidArgument(other.invalidArgument) {}
 
 PortalReply::~PortalReply() {
   if (results != nullptr) g_variant_unref(results);
@@ -114,6 +122,7 @@ PortalReply PortalConnection::Request(const char* interface, const char* method,
   g_variant_unref(parameters);
   if (handle == nullptr) {
     reply.serviceMissing = IsServiceMissing(error);
+    reply.invalidArgument = IsInvalidArgument(error);
     reply.callError = MessageOf(error);
     g_clear_error(&error);
   } else {

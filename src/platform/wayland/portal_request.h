@@ -16,6 +16,7 @@ struct PortalReply {
   GVariant* results = nullptr;  // a{sv} when Granted (owned)
   std::string callError;        // the D-Bus error of a CallFailed call
   bool serviceMissing = false;  // CallFailed because no portal owns the name
+  bool invalidArgument = false; // CallFailed because the portal refused an option
 
   PortalReply() = default;
   PortalReply(PortalReply&& other) noexcept;

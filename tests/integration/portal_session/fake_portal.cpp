@@ -49,6 +49,12 @@ std::string Option(GVariant* options, const char* key) {
   return g_variant_lookup(options, key, "&s", &value) ? value : "";
 }
 
+bool Has(GVariant* options, const char* key) {
+  GVariant* value = g_variant_lookup_value(options, key, nullptr);
+  if (value != nullptr) g_variant_unref(value);
+  return value != nullptr;
+}
+
 // The a{sv} among the parameters (every request method has one).
 GVariant* OptionsOf(GVariant* parameters) {
   for (gsize i = 0; i < g_variant_n_children(parameters); ++i) {
@@ -146,6 +152,13 @@ void FakePortal::OnMethod(GDBusMethodInvocation* invocation, const char* method,
       g_object_unref(fds);
     }
     if (options != nullptr) g_variant_unref(options);
+    return;
+  }
+  if (script_.refusePersistence && options != nullptr &&
+      (Has(options, "persist_mode") || Has(options, "restore_token"))) {
+    g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.portal.Error.InvalidArgument",
+                                               "Remote desktop sessions cannot persist");
+    g_variant_unref(options);
     return;
   }
   const std::string requestPath =

@@ -27,6 +27,9 @@ class FakePortal {
     // Request methods answered with a request path but never a Response.
     std::vector<std::string> silent;
     std::string restoreToken = "token-new";  // returned by Start; empty: none
+    // Selections that ask for persistence fail with InvalidArgument, as GNOME
+    // and KDE refuse it on sessions with remote input.
+    bool refusePersistence = false;
     uint32_t streamNode = 47;
     int32_t x = 1280, y = 0, width = 1920, height = 1080;  // the shared monitor
   };

@@ -97,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TokenCase{"remote desktop 2: the device selection", 2, "SelectDevices", "SelectSources"}),
     [](const auto& info) { return "Version" + std::to_string(info.param.remoteDesktopVersion); });
 
+TEST_F(PortalSession, APortalThatKeepsNoPermissionIsAskedAgainWithoutPersistence) {
+  FakePortal::Script script;
+  script.refusePersistence = true;
+  script.restoreToken.clear();
+  FakePortal portal(address_, script);
+  PortalRemoteSession session(SessionOptions("token-old"));
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  EXPECT_EQ(portal.Methods(), (Methods{"CreateSession", "SelectDevices", "SelectSources", "SelectSources", "Start",
+                                       "OpenPipeWireRemote"}));
+  EXPECT_TRUE(kept_.empty());
+}
+
 TEST_F(PortalSession, NoTokenFromThePortalKeepsNothing) {
   FakePortal::Script script;
   script.restoreToken.clear();
