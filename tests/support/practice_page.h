@@ -38,11 +38,16 @@ class PracticeServer {
   std::string port_;
 };
 
+// Which display server the browser is a client of.
+enum class BrowserDisplay { X11, Wayland };
+
 // Debian's Chromium showing `url` as an application window with its own
 // empty profile, no first-run page and no background networking; an X11
-// client even in a Wayland session (XWayland).
+// client even in a Wayland session (XWayland) unless asked to be a native
+// Wayland client (which places its window itself).
 std::unique_ptr<ChildProcess> StartChromium(const std::string& url, const std::filesystem::path& profileDir,
-                                            Point position, Size size);
+                                            Point position, Size size,
+                                            BrowserDisplay display = BrowserDisplay::X11);
 
 // The top-level window with exactly this title; 0 when there is none.
 WindowId WindowTitled(Desktop& desktop, const std::string& title);

@@ -1,0 +1,159 @@
+// Auto-play on a native Wayland desktop (tests/support/with-xwayland
+// --no-x11): Chromium shows the practice table as a Wayland client, which no
+// X11 program can see; the reader finds the table in the monitor's screen-cast
+// stream and the clicks go through mutter's remote-desktop session. The
+// table's own hand log is the witness: each hand's holds are karvelo-advise's,
+// so every click landed on the card meant.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/engine_decisions.h"
+#include "app/game_screen_reader.h"
+#include "app/play_controller.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "platform/fake/manual_clock.h"
+#include "platform/fake/virtual_timer_host.h"
+#include "platform/posix/process_random.h"
+#include "platform/wayland/mutter_remote_session.h"
+#include "platform/wayland/wayland_desktop.h"
+#include "practice/cpp/art.h"
+#include "practice/cpp/table.h"
+#include "screen/game_screen.h"
+#include "screen/input_automation.h"
+#include "screen/png_io.h"
+#include "settings/settings.h"
+#include "support/hand_log.h"
+#include "support/practice_page.h"
+#include "unit/controller/controller_fakes.h"
+
+namespace karvelo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using e2e::LoggedHand;
+
+constexpr size_t kHandsWanted = 10;
+constexpr uint32_t kSeed = 77031;
+constexpr uint32_t kSliceMs = 20;
+
+fs::path Artefacts() {
+  fs::create_directories(KARVELO_E2E_ARTEFACTS);
+  return KARVELO_E2E_ARTEFACTS;
+}
+
+class WaylandAutoPlay : public ::testing::Test {
+ protected:
+  WaylandAutoPlay() { host.SetHandler([this](int id) { controller.OnTimer(id); }); }
+  ~WaylandAutoPlay() override {
+    settings = savedSettings;
+    chromium.reset();
+    server.reset();
+  }
+
+  void SetUp() override {
+    if (getenv("WAYLAND_DISPLAY") == nullptr || getenv("DISPLAY") != nullptr) {
+      GTEST_SKIP() << "needs a native Wayland session without X11 (tests/support/with-xwayland --no-x11)";
+    }
+    ASSERT_TRUE(art.has_value()) << "the practice table's art cannot be read";
+    ASSERT_TRUE(desktop.Start()) << desktop.UnavailableReason();
+    ASSERT_TRUE(desktop.Available()) << desktop.UnavailableReason();
+
+    fs::remove_all(workDir);
+    fs::create_directories(workDir);
+    server = std::make_unique<test::PracticeServer>(workDir / "hands.jsonl");
+    ASSERT_TRUE(server->started()) << "practice/server.py did not start";
+    chromium = test::StartChromium(server->PageUrl("seed=" + std::to_string(kSeed) + "&x=20&y=20"),
+                                   workDir / "profile", {0, 0}, {640, 560}, test::BrowserDisplay::Wayland);
+  }
+
+  // Runs the controller's timers on a virtual clock kept in step with real
+  // time, so the browser and the compositor see the usual pace.
+  template <class Done>
+  bool RunFor(std::chrono::milliseconds limit, Done done) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      host.Advance(kSliceMs);
+      while (engineBusy.load(std::memory_order_acquire)) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+    }
+    return true;
+  }
+
+  std::vector<LoggedHand> Hands() {
+    return e2e::ParseHands(server->Records()).value_or(std::vector<LoggedHand>{});
+  }
+
+  void SaveScreen(const std::string& name) {
+    const Size size = desktop.ScreenSize();
+    Bitmap shot;
+    if (desktop.CaptureScreen(0, 0, size.width - 1, size.height - 1, shot)) {
+      WritePngFile((Artefacts() / name).string(), shot);
+    }
+  }
+
+  std::optional<practice::Art> art = practice::LoadArt();
+  WaylandDesktop desktop{std::make_unique<MutterRemoteSession>()};
+  fs::path workDir = fs::temp_directory_path() / ("karvelo-wayland-e2e-" + std::to_string(getpid()));
+  std::unique_ptr<test::PracticeServer> server;
+  std::unique_ptr<test::ChildProcess> chromium;
+
+  ManualClock clock{0x10000u};
+  ProcessRandom random;
+  const Settings savedSettings = settings;
+  Engine engine{clock, random, settings};
+  EngineDecisions decisions{engine};
+  GameScreen screen{desktop, clock};
+  InputAutomation input{desktop, clock, random};
+  GameScreenReader reader{screen, input, desktop};
+  VirtualTimerHost host{clock};
+  test::FakeView view;
+  PlayController controller{host, clock, reader, decisions, view, settings};
+};
+
+TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
+  // The first frame of the table in the stream: mutter sends frames only on
+  // damage, so this also shows the last frame is kept between them.
+  const practice::Table first(*art, "a", kSeed);
+  ASSERT_TRUE(test::WaitUntil([&] { return test::FindFrame(desktop, *art, first.Render()).has_value(); }, 60s))
+      << (SaveScreen("no-table.png"), "the stream does not show the practice table (no-table.png)");
+
+  settings.PlaySpeed = 1;
+  settings.BetMax = true;
+  settings.EditValue = 0;
+  settings.PlayTime = 6;
+  settings.AlwaysPlayAgain = true;
+  controller.ShowInitialStatistics();
+  controller.Start();
+  ASSERT_TRUE(RunFor(20s, [&] { return screen.IsReady(); }))
+      << (SaveScreen("not-read.png"), "the table was not found in the stream: ") << view.Pane(0);
+  EXPECT_EQ(screen.gameWindow(), WaylandDesktop::kMonitorWindow);
+
+  controller.ToggleAutoPlay();
+  ASSERT_TRUE(controller.state().autoPlayOn);
+  const bool played = RunFor(75s, [&] { return Hands().size() >= kHandsWanted || !controller.state().autoPlayOn; });
+  SaveScreen("wayland.png");
+  ASSERT_TRUE(played) << Hands().size() << " hands played; status: " << view.Pane(0);
+  ASSERT_TRUE(controller.state().autoPlayOn) << "auto-play stopped: " << view.Pane(0);
+  controller.ToggleAutoPlay();
+
+  const std::vector<LoggedHand> hands = Hands();
+  ASSERT_GE(hands.size(), kHandsWanted);
+  const auto advised = e2e::AdvisedHolds(KARVELO_ADVISE_EXE, hands);
+  ASSERT_TRUE(advised.has_value()) << "karvelo-advise did not answer";
+  ASSERT_EQ(advised->size(), hands.size());
+  for (size_t i = 0; i < hands.size(); ++i) {
+    EXPECT_EQ(hands[i].held, (*advised)[i]) << "hand " << hands[i].hand << ": " << e2e::HandText(hands[i]);
+    EXPECT_EQ(hands[i].bet, 5) << "hand " << hands[i].hand;
+  }
+}
+
+}  // namespace
+}  // namespace karvelo
