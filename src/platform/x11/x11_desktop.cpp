@@ -381,7 +381,12 @@ bool X11Desktop::CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t
   const int64_t width = int64_t{right} - left + 1;
   const int64_t height = int64_t{bottom} - top + 1;
   if (width <= 0 || height <= 0 || width * height > kMaxCapturePixels) return false;
-  out = Bitmap(static_cast<int32_t>(width), static_cast<int32_t>(height), 0);
+  // The picture's storage is reused from one capture to the next.
+  out.width = static_cast<int32_t>(width);
+  out.height = static_cast<int32_t>(height);
+  out.depth = 24;
+  out.palette.clear();
+  out.pixels.assign(static_cast<size_t>(width * height), 0);
   const Size screen = ScreenSize();
   const int32_t x0 = std::max(left, 0), y0 = std::max(top, 0);
   const int32_t x1 = std::min<int64_t>(int64_t{right} + 1, screen.width);

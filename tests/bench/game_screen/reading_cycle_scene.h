@@ -1,8 +1,9 @@
 #pragma once
-// The game screen's reading cycle (ReadSignature: capture of the whole window,
-// anchor search, captions, cards, bet) for a 1280 x 1024 browser window on the
-// in-memory desktop. Measured by game_screen_bench (Google Benchmark) and, in
-// the Windows edition, by reading_cycle_timing.
+// The game screen's reading cycle (ReadSignature: capture of the window or,
+// once the game is found, of its rectangle; anchor search, captions, cards,
+// bet) for browser windows of three sizes on the in-memory desktop. Measured
+// by game_screen_bench (Google Benchmark) and, in the Windows edition, by
+// reading_cycle_timing.
 #include <chrono>
 #include <optional>
 
@@ -15,12 +16,26 @@
 
 namespace karvelo::bench {
 
-inline constexpr WindowRect kReadingWindow{0, 0, 1280, 1024};
-inline constexpr Point kReadingCanvasAt{360, 300};
+// A browser window filling a screen of its size, the table somewhere inside.
+struct ReadingWindow {
+  const char* name;
+  WindowRect rect;
+  Point canvasAt;
+};
+
+inline constexpr ReadingWindow kReadingWindows[] = {
+    {"1280x1024", {0, 0, 1280, 1024}, {360, 300}},
+    {"2560x1440", {0, 0, 2560, 1440}, {1500, 700}},
+    {"3840x2160", {0, 0, 3840, 2160}, {2700, 1400}},
+};
 
 struct ReadingCycleScene {
   // Needs Art(): check it first.
-  ReadingCycleScene() : table(*Art(), "a", 7), page(desktop, table, kReadingWindow, kReadingCanvasAt) {}
+  explicit ReadingCycleScene(const ReadingWindow& window = kReadingWindows[0])
+      : rect(window.rect),
+        desktop(Size{window.rect.width(), window.rect.height()}),
+        table(*Art(), "a", 7),
+        page(desktop, table, window.rect, window.canvasAt) {}
 
   static const std::optional<practice::Art>& Art() {
     static const std::optional<practice::Art> art = practice::LoadArt();
@@ -36,7 +51,7 @@ struct ReadingCycleScene {
   // The page without the table: nothing to find, every cycle searches.
   void HideTable() {
     FakeWindow& window = desktop.Window(page.window());
-    window.content = Bitmap(kReadingWindow.width(), kReadingWindow.height(), window.fill);
+    window.content = Bitmap(rect.width(), rect.height(), window.fill);
   }
 
   // Runs cycles until one searches `phase` (1 to 6); the seconds that one took.
@@ -49,12 +64,10 @@ struct ReadingCycleScene {
     }
   }
 
-  // The window's pixels copied once, as every cycle starts.
-  void CaptureWindow(Bitmap& shot) {
-    desktop.CaptureScreen(kReadingWindow.left, kReadingWindow.top, kReadingWindow.right - 1,
-                          kReadingWindow.bottom - 1, shot);
-  }
+  // The whole window's pixels copied once, as every searching cycle starts.
+  void CaptureWindow(Bitmap& shot) { desktop.CaptureScreen(rect.left, rect.top, rect.right - 1, rect.bottom - 1, shot); }
 
+  WindowRect rect;
   FakeDesktop desktop;
   ManualClock clock;
   practice::Table table;

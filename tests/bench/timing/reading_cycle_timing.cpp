@@ -1,6 +1,6 @@
 // The game screen's reading cycle timed without Google Benchmark, under the
-// names game_screen_bench uses: steady state, each search phase, the window
-// capture alone.
+// names game_screen_bench uses: for each window size the steady state, each
+// search phase and the whole window's capture alone.
 #include <iostream>
 #include <string>
 
@@ -14,22 +14,25 @@ int main() {
     return 1;
   }
   karvelo::bench::TimingReport report;
+  for (const karvelo::bench::ReadingWindow& window : karvelo::bench::kReadingWindows) {
+    const std::string size = window.name;
+    ReadingCycleScene steady(window);
+    if (!steady.FindTable()) {
+      std::cerr << "reading_cycle_timing: the table was not found in the " << size << " window\n";
+      return 1;
+    }
+    report.AddTimed("ReadSignatureSteady/" + size, [&] { steady.screen.ReadSignature(); });
 
-  ReadingCycleScene steady;
-  if (!steady.FindTable()) {
-    std::cerr << "reading_cycle_timing: the table was not found\n";
-    return 1;
+    ReadingCycleScene searching(window);
+    searching.HideTable();
+    for (int phase = 1; phase <= 6; ++phase) {
+      report.Add("ReadSignatureSearching/" + size + "/" + std::to_string(phase),
+                 [&] { return searching.TimeSearchCycle(phase); });
+    }
+
+    karvelo::Bitmap shot;
+    report.AddTimed("CaptureWindow/" + size, [&] { steady.CaptureWindow(shot); });
   }
-  report.AddTimed("ReadSignatureSteady", [&] { steady.screen.ReadSignature(); });
-
-  ReadingCycleScene searching;
-  searching.HideTable();
-  for (int phase = 1; phase <= 6; ++phase) {
-    report.Add("ReadSignatureSearching/" + std::to_string(phase), [&] { return searching.TimeSearchCycle(phase); });
-  }
-
-  karvelo::Bitmap shot;
-  report.AddTimed("CaptureWindow", [&] { steady.CaptureWindow(shot); });
   report.Print(std::cout);
   return 0;
 }
