@@ -71,6 +71,20 @@ void Closed(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gc
 
 }  // namespace
 
+bool MutterRemoteSession::Offered() {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) return false;
+  GVariant* reply = Call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                         g_variant_new("(s)", kRemoteDesktopBus), "(b)", nullptr);
+  gboolean owned = FALSE;
+  if (reply != nullptr) {
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+  }
+  g_object_unref(bus);
+  return owned;
+}
+
 MutterRemoteSession::MutterRemoteSession() : context_(g_main_context_new()) {}
 
 MutterRemoteSession::~MutterRemoteSession() {

@@ -21,6 +21,9 @@ class MutterRemoteSession : public RemoteSession {
   MutterRemoteSession(const MutterRemoteSession&) = delete;
   MutterRemoteSession& operator=(const MutterRemoteSession&) = delete;
 
+  // mutter's remote-desktop service is on the session bus (a GNOME session).
+  static bool Offered();
+
   bool Start(std::string& error) override;
   bool Running() const override;
   int PipeWireFd() const override { return -1; }

@@ -4,6 +4,7 @@
 // stream and the clicks go through mutter's remote-desktop session. The
 // table's own hand log is the witness: each hand's holds are karvelo-advise's,
 // so every click landed on the card meant.
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,6 +44,35 @@ constexpr size_t kHandsWanted = 10;
 constexpr uint32_t kSeed = 77031;
 constexpr uint32_t kSliceMs = 20;
 
+// Ends every remote-desktop session mutter has, as the desktop does when the
+// user stops sharing the screen.
+int EndMutterSessions() {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) return 0;
+  const char* sessions = "/org/gnome/Mutter/RemoteDesktop/Session";
+  GVariant* xml = g_dbus_connection_call_sync(bus, "org.gnome.Mutter.RemoteDesktop", sessions,
+                                              "org.freedesktop.DBus.Introspectable", "Introspect", nullptr,
+                                              G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+  int ended = 0;
+  if (xml != nullptr) {
+    const gchar* text = nullptr;
+    g_variant_get(xml, "(&s)", &text);
+    if (GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(text, nullptr)) {
+      for (GDBusNodeInfo** child = node->nodes; child != nullptr && *child != nullptr; ++child) {
+        const std::string path = std::string(sessions) + "/" + (*child)->path;
+        GVariant* reply = g_dbus_connection_call_sync(bus, "org.gnome.Mutter.RemoteDesktop", path.c_str(),
+                                                      "org.gnome.Mutter.RemoteDesktop.Session", "Stop", nullptr,
+                                                      nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+        if (reply != nullptr) ++ended, g_variant_unref(reply);
+      }
+      g_dbus_node_info_unref(node);
+    }
+    g_variant_unref(xml);
+  }
+  g_object_unref(bus);
+  return ended;
+}
+
 fs::path Artefacts() {
   fs::create_directories(KARVELO_E2E_ARTEFACTS);
   return KARVELO_E2E_ARTEFACTS;
@@ -62,6 +92,7 @@ class WaylandAutoPlay : public ::testing::Test {
       GTEST_SKIP() << "needs a native Wayland session without X11 (tests/support/with-xwayland --no-x11)";
     }
     ASSERT_TRUE(art.has_value()) << "the practice table's art cannot be read";
+    ASSERT_TRUE(MutterRemoteSession::Offered());
     ASSERT_TRUE(desktop.Start()) << desktop.UnavailableReason();
     ASSERT_TRUE(desktop.Available()) << desktop.UnavailableReason();
 
@@ -153,6 +184,15 @@ TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
     EXPECT_EQ(hands[i].held, (*advised)[i]) << "hand " << hands[i].hand << ": " << e2e::HandText(hands[i]);
     EXPECT_EQ(hands[i].bet, 5) << "hand " << hands[i].hand;
   }
+
+  // The desktop ends the session: nothing is read from the last frame any
+  // more, and the status line says why.
+  ASSERT_EQ(EndMutterSessions(), 1);
+  EXPECT_TRUE(RunFor(5s, [&] { return view.Pane(0) == "The screen share was ended"; })) << view.Pane(0);
+  EXPECT_FALSE(desktop.Available());
+  Bitmap shot;
+  EXPECT_FALSE(desktop.CaptureScreen(0, 0, 9, 9, shot));
+  EXPECT_TRUE(desktop.TopLevelWindows().empty());
 }
 
 }  // namespace
