@@ -26,3 +26,15 @@ function(karvelo_discover_gtests target)
                          PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
+
+# GoogleTest's header compiled once per build tree and shared by every test
+# binary: parsing it took longer than most test files themselves.
+file(WRITE ${CMAKE_BINARY_DIR}/karvelo_gtest_pch.cpp "// the precompiled GoogleTest header's own unit\n")
+add_library(karvelo_gtest_pch OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/karvelo_gtest_pch.cpp)
+target_link_libraries(karvelo_gtest_pch PRIVATE GTest::gtest)
+target_precompile_headers(karvelo_gtest_pch PRIVATE <gtest/gtest.h>)
+
+# karvelo_use_gtest_pch(<target>): a test binary's files start from that header.
+function(karvelo_use_gtest_pch target)
+  target_precompile_headers(${target} REUSE_FROM karvelo_gtest_pch)
+endfunction()

@@ -15,6 +15,7 @@ function(karvelo_add_wine_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} karvelo_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  karvelo_use_gtest_pch(${name})
   if(ARG_DISPLAY)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb -- ${CMAKE_CROSSCOMPILING_EMULATOR}
