@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/geometry.h"
 #include "support/window_pixels.h"
 #include "ui/button_pictures.h"
+#include "ui/main_window_layout.h"
 
 namespace karvelo::test {
 
@@ -32,21 +34,36 @@ inline const std::vector<ButtonFaceCase> kAutoPlayOnFaces{
 inline const std::vector<ButtonFaceCase> kCollapsedFaces{
     {ID_AUTOPLAY, 150}, {ID_SHOW_HINT, 163}, {ID_PLAY_HINT, 144}, {ID_COLLAPSE, 141}};
 
-// The pointer's visit to Show Hint, one step after the other: what the
-// button's face becomes (waited for when given) and the pictures then shown.
-enum class PointerStep { Enter, Press, Release, Leave };
+// The pointer's visit to Show Hint, one step after the other: where it moves
+// (client pixels) or whether the primary button goes down or up, the face the
+// button then takes (waited for when asked) and the pictures then shown.
 struct PointerStepCase {
-  PointerStep step;
+  std::optional<Point> moveTo;
+  std::optional<bool> primaryDown;
   bool waitForFace;
   ButtonFace face;
   std::vector<ButtonFaceCase> faces;
   const char* when;
 };
 inline const std::vector<PointerStepCase> kShowHintVisit{
-    {PointerStep::Enter, true, ButtonFace::Hot, {{ID_SHOW_HINT, 148}, {ID_PLAY_HINT, 144}}, "hover"},
-    {PointerStep::Press, true, ButtonFace::Pressed, {{ID_SHOW_HINT, 149}}, "pressed"},
-    {PointerStep::Release, false, ButtonFace::Hot, {{ID_SHOW_HINT, 148}}, "released over it"},
-    {PointerStep::Leave, false, ButtonFace::Normal, {{ID_SHOW_HINT, 147}}, "pointer gone"}};
+    {Point{FixedButtonRect(ID_SHOW_HINT).left + 20, FixedButtonRect(ID_SHOW_HINT).top + 15}, std::nullopt, true,
+     ButtonFace::Hot, {{ID_SHOW_HINT, 148}, {ID_PLAY_HINT, 144}}, "hover"},
+    {std::nullopt, true, true, ButtonFace::Pressed, {{ID_SHOW_HINT, 149}}, "pressed"},
+    {std::nullopt, false, false, ButtonFace::Hot, {{ID_SHOW_HINT, 148}}, "released over it"},
+    {kBetweenButtons, std::nullopt, false, ButtonFace::Normal, {{ID_SHOW_HINT, 147}}, "pointer gone"}};
+
+// Runs the visit on a window: `movePointer(client)` and `pressPrimary(down)`
+// give the input, `showsFace(face)` waits until Show Hint shows that face, and
+// `expectFaces(faces, when)` checks the pictures once the window has drawn.
+template <typename MovePointer, typename PressPrimary, typename ShowsFace, typename ExpectFaces>
+void VisitShowHint(MovePointer movePointer, PressPrimary pressPrimary, ShowsFace showsFace, ExpectFaces expectFaces) {
+  for (const PointerStepCase& c : kShowHintVisit) {
+    if (c.moveTo) movePointer(*c.moveTo);
+    if (c.primaryDown) pressPrimary(*c.primaryDown);
+    if (c.waitForFace) ASSERT_TRUE(showsFace(c.face)) << c.when;
+    expectFaces(c.faces, c.when);
+  }
+}
 
 // The skin (from row 0, or from the fold while collapsed) with the given
 // pictures on the buttons, at the places `buttonRect` gives in client pixels.

@@ -123,7 +123,9 @@ class MainWindowTest : public ::testing::Test {
     return CountDifferences(shot, expected);
   }
 
+  // The pictures on the buttons once the window has drawn.
   void ExpectFaces(const std::vector<ButtonFaceCase>& faces, const std::string& when) {
+    Pump(milliseconds(150));
     for (const ButtonFaceCase& f : faces) {
       EXPECT_EQ(ButtonDifferences(f.id, f.picture), 0) << when << ": button " << f.id << " picture " << f.picture;
     }
@@ -163,20 +165,11 @@ TEST_F(MainWindowTest, OpensWithItsSkinButtonsAndPanes) {
 }
 
 TEST_F(MainWindowTest, ButtonLightsUnderThePointerAndShowsThePress) {
-  const wxRect r = window_->ShowHintButton().GetRect();
-  for (const PointerStepCase& c : kShowHintVisit) {
-    switch (c.step) {
-      case PointerStep::Enter: MovePointer(desktop_, window_, {r.x + 20, r.y + 15}); break;
-      case PointerStep::Press: PressPrimary(desktop_, true); break;
-      case PointerStep::Release: PressPrimary(desktop_, false); break;
-      case PointerStep::Leave: ParkPointer(); break;
-    }
-    if (c.waitForFace) {
-      ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == c.face; }, milliseconds(2000))) << c.when;
-    }
-    Pump(milliseconds(150));
-    ExpectFaces(c.faces, c.when);
-  }
+  const auto showsFace = [&](ButtonFace face) { return window_->ShowHintButton().Face() == face; };
+  VisitShowHint([&](Point client) { MovePointer(desktop_, window_, client); },
+                [&](bool down) { PressPrimary(desktop_, down); },
+                [&](ButtonFace face) { return PumpUntil([&] { return showsFace(face); }, milliseconds(2000)); },
+                [&](const auto& faces, const char* when) { ExpectFaces(faces, when); });
   EXPECT_FALSE(window_->IsAutoPlayButtonAt({0, 0}));
   const wxRect autoPlay = window_->AutoPlayButton().GetScreenRect();
   EXPECT_TRUE(window_->IsAutoPlayButtonAt({autoPlay.x + 5, autoPlay.y + 5}));

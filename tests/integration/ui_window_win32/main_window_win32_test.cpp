@@ -108,7 +108,9 @@ class MainWindowWin32Test : public ::testing::Test {
     return CountDifferences(shot, expected);
   }
 
+  // The pictures on the buttons once the window has drawn.
   void ExpectFaces(const std::vector<ButtonFaceCase>& faces, const std::string& when) {
+    Pump(milliseconds(150));
     for (const ButtonFaceCase& f : faces) {
       EXPECT_EQ(ButtonDifferences(f.id, f.picture), 0) << when << ": button " << f.id << " picture " << f.picture;
     }
@@ -163,20 +165,11 @@ TEST_F(MainWindowWin32Test, OpensWithItsSkinButtonsAndPanes) {
 }
 
 TEST_F(MainWindowWin32Test, ButtonLightsUnderThePointerAndShowsThePress) {
-  const WindowRect r = ControlRect(ID_SHOW_HINT);
-  for (const PointerStepCase& c : kShowHintVisit) {
-    switch (c.step) {
-      case PointerStep::Enter: MovePointer(desktop_, window_->handle(), {r.left + 20, r.top + 15}); break;
-      case PointerStep::Press: PressPrimary(desktop_, true); break;
-      case PointerStep::Release: PressPrimary(desktop_, false); break;
-      case PointerStep::Leave: ParkPointer(); break;
-    }
-    if (c.waitForFace) {
-      ASSERT_TRUE(PumpUntil([&] { return window_->ShowHintButton().Face() == c.face; }, milliseconds(2000))) << c.when;
-    }
-    Pump(milliseconds(150));
-    ExpectFaces(c.faces, c.when);
-  }
+  const auto showsFace = [&](ButtonFace face) { return window_->ShowHintButton().Face() == face; };
+  VisitShowHint([&](Point client) { MovePointer(desktop_, window_->handle(), client); },
+                [&](bool down) { PressPrimary(desktop_, down); },
+                [&](ButtonFace face) { return PumpUntil([&] { return showsFace(face); }, milliseconds(2000)); },
+                [&](const auto& faces, const char* when) { ExpectFaces(faces, when); });
   EXPECT_FALSE(window_->IsAutoPlayButtonAt({0, 0}));
   const WindowRect autoPlay = ScreenRect(Control(ID_AUTOPLAY));
   EXPECT_TRUE(window_->IsAutoPlayButtonAt({autoPlay.left + 5, autoPlay.top + 5}));
