@@ -13,25 +13,17 @@
 #include <memory>
 #include <thread>
 
-#include "app/engine_decisions.h"
-#include "app/game_screen_reader.h"
-#include "app/play_controller.h"
-#include "engine/engine.h"
 #include "engine/engine_state.h"
-#include "platform/fake/manual_clock.h"
-#include "platform/fake/virtual_timer_host.h"
 #include "platform/posix/process_random.h"
 #include "platform/wayland/mutter_remote_session.h"
 #include "platform/wayland/wayland_desktop.h"
 #include "practice/cpp/art.h"
 #include "practice/cpp/table.h"
-#include "screen/game_screen.h"
-#include "screen/input_automation.h"
 #include "screen/png_io.h"
 #include "settings/settings.h"
 #include "support/hand_log.h"
+#include "support/play_rig.h"
 #include "support/practice_page.h"
-#include "unit/controller/controller_fakes.h"
 
 namespace karvelo {
 namespace {
@@ -80,9 +72,7 @@ fs::path Artefacts() {
 
 class WaylandAutoPlay : public ::testing::Test {
  protected:
-  WaylandAutoPlay() { host.SetHandler([this](int id) { controller.OnTimer(id); }); }
   ~WaylandAutoPlay() override {
-    settings = savedSettings;
     chromium.reset();
     server.reset();
   }
@@ -111,7 +101,7 @@ class WaylandAutoPlay : public ::testing::Test {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > until) return false;
-      host.Advance(kSliceMs);
+      rig.host.Advance(kSliceMs);
       while (engineBusy.load(std::memory_order_acquire)) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
     }
@@ -138,15 +128,7 @@ class WaylandAutoPlay : public ::testing::Test {
 
   ManualClock clock{0x10000u};
   ProcessRandom random;
-  const Settings savedSettings = settings;
-  Engine engine{clock, random, settings};
-  EngineDecisions decisions{engine};
-  GameScreen screen{desktop, clock};
-  InputAutomation input{desktop, clock, random};
-  GameScreenReader reader{screen, input, desktop};
-  VirtualTimerHost host{clock};
-  test::FakeView view;
-  PlayController controller{host, clock, reader, decisions, view, settings};
+  test::PlayRig rig{desktop, clock, random};
 };
 
 TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
@@ -161,19 +143,20 @@ TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
   settings.EditValue = 0;
   settings.PlayTime = 6;
   settings.AlwaysPlayAgain = true;
-  controller.ShowInitialStatistics();
-  controller.Start();
-  ASSERT_TRUE(RunFor(20s, [&] { return screen.IsReady(); }))
-      << (SaveScreen("not-read.png"), "the table was not found in the stream: ") << view.Pane(0);
-  EXPECT_EQ(screen.gameWindow(), WaylandDesktop::kMonitorWindow);
+  rig.controller.ShowInitialStatistics();
+  rig.controller.Start();
+  ASSERT_TRUE(RunFor(20s, [&] { return rig.screen.IsReady(); }))
+      << (SaveScreen("not-read.png"), "the table was not found in the stream: ") << rig.view.Pane(0);
+  EXPECT_EQ(rig.screen.gameWindow(), WaylandDesktop::kMonitorWindow);
 
-  controller.ToggleAutoPlay();
-  ASSERT_TRUE(controller.state().autoPlayOn);
-  const bool played = RunFor(75s, [&] { return Hands().size() >= kHandsWanted || !controller.state().autoPlayOn; });
+  rig.controller.ToggleAutoPlay();
+  ASSERT_TRUE(rig.controller.state().autoPlayOn);
+  const bool played =
+      RunFor(75s, [&] { return Hands().size() >= kHandsWanted || !rig.controller.state().autoPlayOn; });
   SaveScreen("wayland.png");
-  ASSERT_TRUE(played) << Hands().size() << " hands played; status: " << view.Pane(0);
-  ASSERT_TRUE(controller.state().autoPlayOn) << "auto-play stopped: " << view.Pane(0);
-  controller.ToggleAutoPlay();
+  ASSERT_TRUE(played) << Hands().size() << " hands played; status: " << rig.view.Pane(0);
+  ASSERT_TRUE(rig.controller.state().autoPlayOn) << "auto-play stopped: " << rig.view.Pane(0);
+  rig.controller.ToggleAutoPlay();
 
   const std::vector<LoggedHand> hands = Hands();
   ASSERT_GE(hands.size(), kHandsWanted);
@@ -188,7 +171,7 @@ TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
   // The desktop ends the session: nothing is read from the last frame any
   // more, and the status line says why.
   ASSERT_EQ(EndMutterSessions(), 1);
-  EXPECT_TRUE(RunFor(5s, [&] { return view.Pane(0) == "The screen share was ended"; })) << view.Pane(0);
+  EXPECT_TRUE(RunFor(5s, [&] { return rig.view.Pane(0) == "The screen share was ended"; })) << rig.view.Pane(0);
   EXPECT_FALSE(desktop.Available());
   Bitmap shot;
   EXPECT_FALSE(desktop.CaptureScreen(0, 0, 9, 9, shot));

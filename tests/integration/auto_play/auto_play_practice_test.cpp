@@ -7,10 +7,6 @@
 #include <thread>
 
 #include "app/control_ids.h"
-#include "app/engine_decisions.h"
-#include "app/game_screen_reader.h"
-#include "app/play_controller.h"
-#include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/hand_text.h"
 #include "engine/hold_analyzer.h"
@@ -19,14 +15,11 @@
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/manual_clock.h"
 #include "platform/fake/scripted_random.h"
-#include "platform/fake/virtual_timer_host.h"
 #include "practice/cpp/art.h"
 #include "practice/cpp/fake_page.h"
 #include "practice/cpp/table.h"
-#include "screen/game_screen.h"
-#include "screen/input_automation.h"
 #include "settings/settings.h"
-#include "unit/controller/controller_fakes.h"
+#include "support/play_rig.h"
 
 namespace karvelo {
 namespace {
@@ -127,7 +120,6 @@ std::vector<int> OptimalHolds(const practice::Cards& dealt, int bet) {
 class AutoPlayPractice : public ::testing::Test {
  protected:
   explicit AutoPlayPractice(uint32_t seed = 20240501) : table(art.value(), "b", seed) {
-    host.SetHandler([this](int id) { controller.OnTimer(id); });
     // A random generator that spreads clicks over the whole allowed square.
     random.SetValues({0, 3, 5, 1, 4, 2, 7, 6});
   }
@@ -136,8 +128,8 @@ class AutoPlayPractice : public ::testing::Test {
   // finish (it runs on its own thread).
   template <class Done>
   void RunUntil(Done done) {
-    while (!done() && host.Now() < kVirtualLimitMs) {
-      host.Advance(20);
+    while (!done() && rig.host.Now() < kVirtualLimitMs) {
+      rig.host.Advance(20);
       while (engineBusy.load(std::memory_order_acquire)) std::this_thread::yield();
     }
   }
@@ -153,34 +145,25 @@ class AutoPlayPractice : public ::testing::Test {
   ScriptedRandom random;
   // The reader's click loop reads the process-wide record.
   Settings& config = settings;
-  const Settings savedSettings = settings;
-  ~AutoPlayPractice() override { settings = savedSettings; }
-  Engine engine{clock, random, config};
-  EngineDecisions decisions{engine};
-  GameScreen screen{desktop, clock};
-  InputAutomation input{desktop, clock, random};
-  GameScreenReader reader{screen, input, desktop};
-  VirtualTimerHost host{clock};
-  test::FakeView view;
-  PlayController controller{host, clock, reader, decisions, view, config};
+  test::PlayRig rig{desktop, clock, random};
 };
 
 TEST_F(AutoPlayPractice, PlaysFiftyWholeHandsWithTheRulesHoldsAndCountsThem) {
-  controller.ShowInitialStatistics();
-  controller.Start();
-  RunUntil([&] { return screen.IsReady(); });
-  ASSERT_TRUE(screen.IsReady()) << "status: " << view.Pane(0);
+  rig.controller.ShowInitialStatistics();
+  rig.controller.Start();
+  RunUntil([&] { return rig.screen.IsReady(); });
+  ASSERT_TRUE(rig.screen.IsReady()) << "status: " << rig.view.Pane(0);
 
-  controller.ToggleAutoPlay();
-  ASSERT_TRUE(controller.state().autoPlayOn);
-  RunUntil([&] { return game().log().size() >= kHands || !controller.state().autoPlayOn; });
-  ASSERT_TRUE(controller.state().autoPlayOn) << "auto-play stopped after " << game().log().size() << " hands";
+  rig.controller.ToggleAutoPlay();
+  ASSERT_TRUE(rig.controller.state().autoPlayOn);
+  RunUntil([&] { return game().log().size() >= kHands || !rig.controller.state().autoPlayOn; });
+  ASSERT_TRUE(rig.controller.state().autoPlayOn) << "auto-play stopped after " << game().log().size() << " hands";
   ASSERT_GE(game().log().size(), kHands) << "virtual time ran out";
 
   // Stop and let one watch step see the last betting phase.
   RunUntil([&] { return game().state().phase == practice::Phase::Betting; });
-  controller.ToggleAutoPlay();
-  host.Advance(1000);
+  rig.controller.ToggleAutoPlay();
+  rig.host.Advance(1000);
 
   int bestWin = 0;
   for (size_t i = 0; i < game().log().size(); ++i) {
@@ -194,11 +177,11 @@ TEST_F(AutoPlayPractice, PlaysFiftyWholeHandsWithTheRulesHoldsAndCountsThem) {
     bestWin = std::max(bestWin, hand.win);
   }
   const size_t hands = game().log().size();
-  EXPECT_EQ(view.Pane(2), "Games: " + std::to_string(hands));
+  EXPECT_EQ(rig.view.Pane(2), "Games: " + std::to_string(hands));
   // Each game's result is its token change plus the five it cost: its win.
-  EXPECT_EQ(view.Pane(3), "Best: " + std::to_string(bestWin));
-  EXPECT_EQ(view.Pane(4), "Tokens: " + std::to_string(game().state().tokens - practice::kStartTokens));
-  EXPECT_EQ(view.Pane(0), "Monitoring game...");
+  EXPECT_EQ(rig.view.Pane(3), "Best: " + std::to_string(bestWin));
+  EXPECT_EQ(rig.view.Pane(4), "Tokens: " + std::to_string(game().state().tokens - practice::kStartTokens));
+  EXPECT_EQ(rig.view.Pane(0), "Monitoring game...");
 }
 
 // Deals of this seed include hands where the rules hold otherwise than the
@@ -212,12 +195,12 @@ TEST_F(ExpertAutoPlayPractice, PlaysTheAnalyzersBestHoldsAtTheChosenBet) {
   config.Strategy = kExpertStrategy;
   config.BetMax = false;
   config.EditValue = 3;  // three coins: the royal pays 250 per coin, which changes some best holds
-  controller.Start();
-  RunUntil([&] { return screen.IsReady(); });
-  controller.ToggleAutoPlay();
+  rig.controller.Start();
+  RunUntil([&] { return rig.screen.IsReady(); });
+  rig.controller.ToggleAutoPlay();
   constexpr size_t kExpertHands = 15;
-  RunUntil([&] { return game().log().size() >= kExpertHands || !controller.state().autoPlayOn; });
-  ASSERT_GE(game().log().size(), kExpertHands) << "status: " << view.Pane(0);
+  RunUntil([&] { return game().log().size() >= kExpertHands || !rig.controller.state().autoPlayOn; });
+  ASSERT_GE(game().log().size(), kExpertHands) << "status: " << rig.view.Pane(0);
 
   size_t unlikeTheRules = 0;
   for (const practice::HandRecord& hand : game().log()) {
