@@ -36,6 +36,10 @@ class BrowserAutoPlay : public ::testing::Test {
   void StartScene(const std::string& name, uint32_t seed, const std::string& ini, int zoomSteps = 0) {
     SceneOptions options;
     options.zoomSteps = zoomSteps;
+    StartScene(name, seed, ini, options);
+  }
+
+  void StartScene(const std::string& name, uint32_t seed, const std::string& ini, SceneOptions options) {
     options.workDir = fs::temp_directory_path() / ("karvelo-e2e-" + std::to_string(getpid()) + "-" + name);
     options.karveloExe = KARVELO_EXE;
     options.ini = ini;
@@ -223,6 +227,26 @@ TEST_F(BrowserAutoPlay, PlaysUnderXWayland) {
   ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 10; }, 120s)) << Hands().size() << " hands played";
   std::vector<LoggedHand> hands;
   ASSERT_NO_FATAL_FAILURE(StopAutoPlay("xwayland.png", hands));
+  ASSERT_GE(hands.size(), 10u);
+  ExpectPlayedAsAdvisedAndCounted(hands, 5);
+}
+
+// A 4K screen: the table far inside a 3000 x 1900 browser window is found,
+// read and played. Runs only on a screen that large
+// (tests/support/with-xvfb --size 3840x2160).
+TEST_F(BrowserAutoPlay, PlaysInAFourKBrowserWindow) {
+  const Size screen = X11Desktop().ScreenSize();
+  if (screen.width < 3840 || screen.height < 2160) GTEST_SKIP() << "the screen is smaller than 3840 x 2160";
+  SceneOptions options;
+  options.tablePosition = {0, 0};
+  options.tableSize = {3000, 1900};
+  options.canvasInPage = {2100, 1150};
+  ASSERT_NO_FATAL_FAILURE(StartScene("4k", 31337, SceneIni(1, true, 0, false), options));
+  assistant().ClickButton(ID_AUTOPLAY);
+  ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
+  ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 10; }, 180s)) << Hands().size() << " hands played";
+  std::vector<LoggedHand> hands;
+  ASSERT_NO_FATAL_FAILURE(StopAutoPlay("four-k.png", hands));
   ASSERT_GE(hands.size(), 10u);
   ExpectPlayedAsAdvisedAndCounted(hands, 5);
 }

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Point kCanvasInPage{20, 20};
 constexpr int kGap = 20;  // between the table's window and the assistant's
 
 Bitmap Crop(const Bitmap& frame, Point at, Size size) {
@@ -69,8 +69,8 @@ bool Scene::Start(std::string& error) {
 
   server_ = std::make_unique<test::PracticeServer>(options_.workDir / "hands.jsonl");
   if (!server_->started()) return error = "practice/server.py did not start", false;
-  const std::string query = "seed=" + std::to_string(options_.seed) + "&x=" + std::to_string(kCanvasInPage.x) +
-                            "&y=" + std::to_string(kCanvasInPage.y);
+  const std::string query = "seed=" + std::to_string(options_.seed) + "&x=" + std::to_string(options_.canvasInPage.x) +
+                            "&y=" + std::to_string(options_.canvasInPage.y);
   chromium_ = test::StartChromium(server_->PageUrl(query), options_.workDir / "profile", options_.tablePosition,
                                   options_.tableSize);
   const practice::Table table(*art_, "a", options_.seed);
@@ -147,12 +147,19 @@ bool Scene::StartAssistant(std::string& error) {
   fs::copy_file(options_.karveloExe, exe, fs::copy_options::overwrite_existing, failed);
   if (failed) return error = "cannot copy " + options_.karveloExe + ": " + failed.message(), false;
   std::ofstream(folder / "Trenmor.ini") << options_.ini;
+  const auto launched = std::chrono::steady_clock::now();
   karvelo_ = std::make_unique<test::ChildProcess>(std::vector<std::string>{exe.string()}, false,
                                                   (options_.workDir / "karvelo.log").string());
+  // Looked for every few milliseconds: the wait is also the start-up figure.
   WindowId window = 0;
-  if (!test::WaitUntil([&] { return (window = test::WindowTitled(desktop_, AssistantWindow::kTitle)) != 0; }, 60s)) {
-    return error = std::string("no assistant window titled \"") + AssistantWindow::kTitle + "\"", false;
+  while ((window = test::WindowTitled(desktop_, AssistantWindow::kTitle)) == 0 ||
+         !desktop_.IsVisible(window)) {
+    if (std::chrono::steady_clock::now() - launched > 60s) {
+      return error = std::string("no assistant window titled \"") + AssistantWindow::kTitle + "\"", false;
+    }
+    std::this_thread::sleep_for(2ms);
   }
+  assistantStartMillis_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
   WindowRect table;
   desktop_.GetWindowRect(tableWindow_, table);
   MoveWindow(window, {table.right + kGap, table.top});
@@ -183,6 +190,15 @@ bool Scene::WaitForLoggedHands(std::vector<LoggedHand>& hands) {
 }
 
 void Scene::CloseBrowser() { chromium_.reset(); }
+
+bool Scene::MinimiseBrowser() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  const bool sent = XIconifyWindow(display, static_cast<Window>(tableWindow_), DefaultScreen(display)) != 0;
+  XSync(display, False);
+  XCloseDisplay(display);
+  return sent && test::WaitUntil([&] { return desktop_.IsMinimized(tableWindow_); }, 5s);
+}
 
 bool Scene::SaveScreenshot(const fs::path& file) {
   WindowRect table{}, assistant{};

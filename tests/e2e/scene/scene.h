@@ -19,8 +19,9 @@ struct SceneOptions {
   std::string karveloExe;         // the built application; a copy runs from workDir with `ini` beside it
   std::string ini;                // the Trenmor.ini it starts with
   uint32_t seed = 1;              // the table's ?seed=
-  Point tablePosition{0, 0};
+  Point tablePosition{0, 0};  // the browser window's place and size
   Size tableSize{620, 540};
+  Point canvasInPage{20, 20};  // the table's place in the page (?x=&y=)
   int zoomSteps = 0;  // Chromium's zoom steps (+1: 110%, +2: 125%, -1: 90%) set before the assistant starts
 };
 
@@ -67,6 +68,10 @@ class Scene {
   bool ShowsDrawButton();
   // Ends the browser, as a user closing it would.
   void CloseBrowser();
+  // Minimises the browser window, as a user would.
+  bool MinimiseBrowser();
+  // Milliseconds from starting the assistant's process to its window showing.
+  double assistantStartMillis() const { return assistantStartMillis_; }
   // A PNG of the screen area that holds the table and the assistant side by side.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -85,6 +90,7 @@ class Scene {
   Bitmap anchorArt_;    // around the anchor at 100%, the same in every phase
   Bitmap drawCaption_;  // the DRAW caption of a dealt hand
   Point anchorArtAt_{}, drawCaptionAt_{};  // their places in the canvas
+  double assistantStartMillis_ = 0;
 };
 
 // Trenmor.ini text for the usual scene: the given AUTO-PLAY and SPEED values,
