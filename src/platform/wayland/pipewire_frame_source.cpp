@@ -174,13 +174,13 @@ void PipeWireFrameSource::OnProcess() {
   if (buffer->n_datas > 0) {
     const spa_data& d = buffer->datas[0];
     const spa_chunk* chunk = d.chunk;
+    // A chunk that lies outside its memory carries no picture.
+    const bool inside = chunk != nullptr && d.data != nullptr && chunk->offset <= d.maxsize &&
+                        chunk->size <= d.maxsize - chunk->offset;
     const bool corrupted = chunk == nullptr || (chunk->flags & SPA_CHUNK_FLAG_CORRUPTED) != 0;
-    const size_t bytes = chunk != nullptr ? chunk->size : 0;
     const int32_t stride = chunk != nullptr && chunk->stride > 0 ? chunk->stride : width_ * 4;
-    const uint8_t* pixels = d.data != nullptr && chunk != nullptr
-                                ? static_cast<const uint8_t*>(d.data) + (chunk->offset % (d.maxsize ? d.maxsize : 1))
-                                : nullptr;
-    keeper_.Offer(pixels, bytes, width_, height_, stride, corrupted);
+    keeper_.Offer(inside ? static_cast<const uint8_t*>(d.data) + chunk->offset : nullptr, inside ? chunk->size : 0,
+                  width_, height_, stride, corrupted);
   }
   pw_stream_queue_buffer(stream_, newest);
 }
