@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/control_ids.h"
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "screen/png_io.h"
 #include "support/window_pixels.h"
 #include "ui/button_pictures.h"
 #include "ui/main_window_layout.h"
@@ -76,6 +78,31 @@ Bitmap SkinWithButtons(Size client, bool expanded, const std::vector<ButtonFaceC
     Compose(expected, Picture(f.picture), {r.left, r.top});
   }
   return expected;
+}
+
+// The skin's corner shows at the client's corner: the window has painted.
+inline bool SkinPainted(const Bitmap& shot) {
+  const Bitmap skin = Picture(kSkinPicture);
+  return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
+}
+
+// Each button shows its picture, at the place `buttonRect` gives.
+template <typename ButtonRect>
+void ExpectButtonFaces(const Bitmap& shot, const std::vector<ButtonFaceCase>& faces, ButtonRect buttonRect,
+                       const std::string& when) {
+  for (const ButtonFaceCase& f : faces) {
+    const WindowRect r = buttonRect(f.id);
+    Bitmap expected = shot;
+    Compose(expected, Picture(f.picture), {r.left, r.top});
+    EXPECT_EQ(CountDifferences(shot, expected), 0) << when << ": button " << f.id << " picture " << f.picture;
+  }
+}
+
+// With KARVELO_DOCS_DIR set, the picture goes there as a PNG named `name`.
+inline void SaveForDocs(const std::string& name, const Bitmap& shot) {
+  const char* dir = std::getenv("KARVELO_DOCS_DIR");
+  if (dir == nullptr) return;
+  ASSERT_TRUE(WritePngFile(std::string(dir) + "/" + name, shot));
 }
 
 // The display panel's card picture: 376 x 187 shrunk to 210 x 160 at (1, 6)

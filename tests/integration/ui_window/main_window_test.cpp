@@ -4,7 +4,6 @@
 // screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "engine/engine_state.h"
 #include "platform/posix/process_random.h"
 #include "platform/posix/system_clock.h"
-#include "screen/png_io.h"
 #include "settings/settings.h"
 #include "ticker/status_bar_ticker.h"
 #include "ui/wx/bitmap_btn_wx.h"
@@ -94,11 +92,7 @@ class MainWindowTest : public ::testing::Test {
     Pump(milliseconds(150));
   }
 
-  bool SkinShown() {
-    const Bitmap shot = CaptureClient(desktop_, window_);
-    const Bitmap skin = Picture(kSkinPicture);
-    return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
-  }
+  bool SkinShown() { return SkinPainted(CaptureClient(desktop_, window_)); }
 
   WindowRect ControlRect(int id) { return FromWx(window_->FindWindow(id)->GetRect()); }
 
@@ -115,28 +109,13 @@ class MainWindowTest : public ::testing::Test {
     return {panes[0], panes[2], panes[3], panes[4]};
   }
 
-  int ButtonDifferences(int id, int picture) {
-    const Bitmap shot = CaptureClient(desktop_, window_);
-    const WindowRect r = ControlRect(id);
-    Bitmap expected = shot;
-    Compose(expected, Picture(picture), {r.left, r.top});
-    return CountDifferences(shot, expected);
-  }
-
   // The pictures on the buttons once the window has drawn.
   void ExpectFaces(const std::vector<ButtonFaceCase>& faces, const std::string& when) {
     Pump(milliseconds(150));
-    for (const ButtonFaceCase& f : faces) {
-      EXPECT_EQ(ButtonDifferences(f.id, f.picture), 0) << when << ": button " << f.id << " picture " << f.picture;
-    }
+    ExpectButtonFaces(CaptureClient(desktop_, window_), faces, [&](int id) { return ControlRect(id); }, when);
   }
 
-  // With KARVELO_DOCS_DIR set, the window with its frame goes there as a PNG.
-  void SaveForDocs(const std::string& name) {
-    const char* dir = std::getenv("KARVELO_DOCS_DIR");
-    if (dir == nullptr) return;
-    ASSERT_TRUE(WritePngFile(std::string(dir) + "/" + name, CaptureFrame(desktop_, window_)));
-  }
+  void SaveForDocs(const std::string& name) { test::SaveForDocs(name, CaptureFrame(desktop_, window_)); }
 
   X11Desktop desktop_;
   SystemClock clock_;
@@ -150,7 +129,9 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, OpensWithItsSkinButtonsAndPanes) {
   EXPECT_EQ(window_->GetTitle(), "Karvelo 3.1 - Zarn version");
   EXPECT_EQ(window_->GetClientSize(), wxSize(kMainClientSize.width, kMainClientSize.height));
-  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
+  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) {
+    EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
+  }
   EXPECT_TRUE(window_->HasFlag(wxSTAY_ON_TOP));  // AlwaysOnTop by default
   EXPECT_EQ(window_->PaneText(2), "Games: 0");
   EXPECT_EQ(window_->PaneText(3), "Best: 0");

@@ -5,7 +5,6 @@
 // through SendInput, pixels come back from the screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "engine/engine_state.h"
 #include "platform/posix/process_random.h"
 #include "platform/win32/win32_clock.h"
-#include "screen/png_io.h"
 #include "settings/settings.h"
 #include "support/main_window_cases.h"
 #include "support/main_window_fakes.h"
@@ -82,11 +80,7 @@ class MainWindowWin32Test : public ::testing::Test {
     Pump(milliseconds(150));
   }
 
-  bool SkinShown() {
-    const Bitmap shot = CaptureClient(desktop_, window_->handle());
-    const Bitmap skin = Picture(kSkinPicture);
-    return shot.width > 5 && shot.height > 5 && skin.width > 5 && shot.at(4, 4) == skin.at(4, 4);
-  }
+  bool SkinShown() { return SkinPainted(CaptureClient(desktop_, window_->handle())); }
 
   // The skin and the given button pictures at the buttons' current places.
   Bitmap ExpectedClient(const std::vector<ButtonFaceCase>& faces) {
@@ -100,28 +94,13 @@ class MainWindowWin32Test : public ::testing::Test {
     return {panes[0], panes[2], panes[3], panes[4]};
   }
 
-  int ButtonDifferences(int id, int picture) {
-    const Bitmap shot = CaptureClient(desktop_, window_->handle());
-    const WindowRect r = ControlRect(id);
-    Bitmap expected = shot;
-    Compose(expected, Picture(picture), {r.left, r.top});
-    return CountDifferences(shot, expected);
-  }
-
   // The pictures on the buttons once the window has drawn.
   void ExpectFaces(const std::vector<ButtonFaceCase>& faces, const std::string& when) {
     Pump(milliseconds(150));
-    for (const ButtonFaceCase& f : faces) {
-      EXPECT_EQ(ButtonDifferences(f.id, f.picture), 0) << when << ": button " << f.id << " picture " << f.picture;
-    }
+    ExpectButtonFaces(CaptureClient(desktop_, window_->handle()), faces, [&](int id) { return ControlRect(id); }, when);
   }
 
-  // With KARVELO_DOCS_DIR set, the window with its frame goes there as a PNG.
-  void SaveForDocs(const std::string& name) {
-    const char* dir = std::getenv("KARVELO_DOCS_DIR");
-    if (dir == nullptr) return;
-    ASSERT_TRUE(WritePngFile(std::string(dir) + "/" + name, CaptureFrame(desktop_, window_->handle())));
-  }
+  void SaveForDocs(const std::string& name) { test::SaveForDocs(name, CaptureFrame(desktop_, window_->handle())); }
 
   Win32Desktop desktop_;
   Win32Clock clock_;
@@ -142,7 +121,9 @@ TEST_F(MainWindowWin32Test, OpensWithItsSkinButtonsAndPanes) {
   const HWND hwnd = window_->handle();
   EXPECT_EQ(TitleOf(hwnd), CBaseTemplateDlg::kTitle);
   EXPECT_EQ(window_->ClientSize(), kMainClientSize);
-  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
+  for (int id : {ID_SHOW_HINT, ID_PLAY_HINT, ID_AUTOPLAY, ID_COLLAPSE}) {
+    EXPECT_EQ(ControlRect(id), FixedButtonRect(id)) << id;
+  }
   // A fixed-size window that can be minimised but not maximised.
   const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
