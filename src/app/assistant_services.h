@@ -8,6 +8,7 @@
 #include "app/engine_decisions.h"
 #include "app/game_screen_reader.h"
 #include "app/main_window_parts.h"
+#include "app/session_folder.h"
 #include "engine/engine.h"
 #include "platform/posix/process_random.h"
 #include "screen/game_screen.h"
@@ -43,7 +44,8 @@ struct AssistantServices {
             .pictures = &reader,
             .ticker = &ticker,
             .tickerFeedUrl = TickerFeedUrl(CConfig()),
-            .tickerDownloader = std::make_shared<DownloaderT>()};
+            .tickerDownloader = std::make_shared<DownloaderT>(),
+            .sessionFolder = SessionFolder()};
   }
 
   // What the menus need beyond the main window.

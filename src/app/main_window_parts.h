@@ -31,6 +31,8 @@ struct MainWindowParts {
   StatusBarTicker* ticker = nullptr;
   std::string tickerFeedUrl{};
   std::shared_ptr<Downloader> tickerDownloader{};
+  // Where the session log and report go (SessionFolder()); empty: no log.
+  std::string sessionFolder{};
 };
 
 }  // namespace karvelo

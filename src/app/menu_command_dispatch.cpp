@@ -21,6 +21,7 @@ void DispatchMenuCommand(int id, MenuCommandHandler& handler, SupportLibrary& su
     case ID_WEBSITE: support.Forum(); break;
     case ID_INSTRUCTIONS: support.HelpFile(); break;
     case ID_SUBMIT_BUG_REPORT: handler.ShowBugReport(); break;
+    case ID_SESSION_REPORT: handler.OpenSessionReport(); break;
     case ID_TRAY_RESTORE: handler.RestoreFromTray(); break;
     case ID_APP_EXIT: handler.Exit(); break;
     default: break;

@@ -14,6 +14,8 @@ class MenuCommandHandler {
   virtual void RunOptions() = 0;
   virtual void ShowAbout() = 0;
   virtual void ShowBugReport() = 0;
+  // "Session report": the trainer's report of this session in the browser.
+  virtual void OpenSessionReport() = 0;
   // The tray menu's "Restore": shown again, the icon removed.
   virtual void RestoreFromTray() = 0;
   // The tray menu's "Exit": as the close box.

@@ -17,6 +17,7 @@ inline constexpr int ID_ROOM_40S = 32784;
 inline constexpr int ID_ROOM_50_PLUS = 32785;
 inline constexpr int ID_TRAY_RESTORE = 32789;
 inline constexpr int ID_TRAY_OPTIONS = 32791;
+inline constexpr int ID_SESSION_REPORT = 32792;
 inline constexpr int ID_APP_EXIT = 57665;
 
 }  // namespace karvelo

@@ -18,7 +18,11 @@ std::vector<MenuItem> RoomItems() {
 
 const std::vector<MenuDefinition>& MainMenuBar() {
   static const std::vector<MenuDefinition> bar{
-      {"Options", {{"Program options", ID_PROGRAM_OPTIONS}, kSeparator, {"Request a feature", ID_REQUEST_FEATURE}}},
+      {"Options",
+       {{"Program options", ID_PROGRAM_OPTIONS},
+        {"Session report", ID_SESSION_REPORT},
+        kSeparator,
+        {"Request a feature", ID_REQUEST_FEATURE}}},
       {"Rooms", RoomItems()},
       {"Help",
        {{"About Karvelo", ID_APP_ABOUT},

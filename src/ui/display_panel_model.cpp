@@ -60,4 +60,28 @@ DisplayPanelModel::PaintPlan DisplayPanelModel::Paint(bool alwaysHint, const Rec
   return plan;
 }
 
+DisplayPanelModel::Drawing DisplayPanelModel::Draw(bool alwaysHint, const DisplayPictures* pictures, Size panel) {
+  const Rect cardPictureRect = pictures ? pictures->CardPictureRect() : Rect{};
+  const PaintPlan plan = Paint(alwaysHint, cardPictureRect);
+  Drawing drawing;
+  if (!plan.showPictures) return drawing;
+  if (plan.controlSnapshot) {
+    const Bitmap* snapshot = pictures ? pictures->ControlSnapshot(*plan.controlSnapshot) : nullptr;
+    const Size size = snapshot ? Size{snapshot->width, snapshot->height} : Size{};
+    drawing.picture = Drawing::Picture{snapshot, ControlPoint(*plan.controlSnapshot), size, false};
+  } else {
+    drawing.picture =
+        Drawing::Picture{pictures ? pictures->CardPicture() : nullptr, kCardPictureAt, plan.cardSize, true};
+  }
+  drawing.marks = plan.marks;
+  if (!note_.empty()) {
+    const int top = panel.height - static_cast<int>(note_.size()) * kNoteLineHeight - 1;
+    drawing.noteBox = Rect{0, top, panel.width - 1, panel.height - 1};
+    for (size_t i = 0; i < note_.size(); ++i) {
+      drawing.note.push_back({note_[i], {kNoteLeft, top + 1 + static_cast<int>(i) * kNoteLineHeight}});
+    }
+  }
+  return drawing;
+}
+
 }  // namespace karvelo

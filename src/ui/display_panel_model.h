@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/action_list.h"
+#include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "screen/rect.h"
+#include "ui/display_pictures.h"
 
 namespace karvelo {
 
@@ -38,7 +40,33 @@ class DisplayPanelModel {
     std::vector<Point> marks;
   };
 
+  // A paint as the window draws it: the picture resolved to a bitmap and a
+  // place, the marks, and the trainer's note in a dark box at the bottom.
+  struct Drawing {
+    struct Picture {
+      const Bitmap* bitmap = nullptr;  // nothing drawn when null
+      Point at;
+      Size size;               // the card picture is stretched to it
+      bool stretched = false;  // false: drawn at its own size
+    };
+    struct NoteLine {
+      std::string text;
+      Point at;  // top-left of the text
+    };
+    std::optional<Picture> picture;
+    std::vector<Point> marks;
+    std::optional<Rect> noteBox;  // none without a note
+    std::vector<NoteLine> note;
+  };
+  static constexpr int kNoteFontPixels = 9;
+  static constexpr int kNoteLineHeight = 11;
+  static constexpr int kNoteLeft = 3;
+
   DisplayPanelModel();
+
+  // The trainer's lines; an empty list removes the note.
+  void SetNote(std::vector<std::string> lines) { note_ = std::move(lines); }
+  const std::vector<std::string>& note() const { return note_; }
 
   void SetSignature(const std::string& signature) { signature_ = signature; }
   const std::string& signature() const { return signature_; }
@@ -50,12 +78,16 @@ class DisplayPanelModel {
   // One paint: what to draw, and the blink state advanced. alwaysHint keeps
   // the mark blinking for seven paints; without it the mark shows once.
   PaintPlan Paint(bool alwaysHint, const Rect& cardPictureRect);
+  // One paint of a panel of this size with the screen reader's pictures
+  // (none: nothing captured yet): Paint, resolved into what to draw where.
+  Drawing Draw(bool alwaysHint, const DisplayPictures* pictures, Size panel);
 
   const std::array<Point, kMarkSlots>& marks() const { return marks_; }
   bool blinkPhase() const { return blinkPhase_; }
 
  private:
   std::string signature_;
+  std::vector<std::string> note_;
   std::array<Point, kMarkSlots> marks_;
   std::array<Point, kMarkSlots> previousMarks_;
   bool blinkPhase_ = false;

@@ -32,7 +32,9 @@ CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
       parts_(parts),
       timers_(std::make_unique<Win32TimerHost>([this](int id) { controller_.OnTimer(id); })),
       controller_(*timers_, parts.clock, parts.game, parts.engine, *this, parts.settings),
+      session_(parts.game, parts.clock, *this, parts.settings, parts.sessionFolder),
       mainIcon_(IconFromPicture(kMainIcon)) {
+  controller_.SetSessionRecorder(&session_.recorder());
   // Hidden: only its place and identifier matter, which the ticker takes.
   const WindowRect r = TemplateRect(ID_TICKER_PLACEHOLDER);
   tickerPlaceholder_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, r.left, r.top, r.width(), r.height(), handle(),
@@ -194,6 +196,10 @@ void CBaseTemplateDlg::SetSignature(const std::string& signature) {
 
 void CBaseTemplateDlg::ShowActions(const ActionList& actions) {
   if (display_) display_->ShowActions(actions, clickPoint.Load());
+}
+
+void CBaseTemplateDlg::ShowTrainerNote(const std::vector<std::string>& lines) {
+  if (display_) display_->ShowTrainerNote(lines);
 }
 
 void CBaseTemplateDlg::HideToTray() {

@@ -8,6 +8,7 @@
 #include "app/main_window_parts.h"
 #include "app/main_window_start.h"
 #include "app/play_controller.h"
+#include "app/training_session.h"
 #include "app/tray_icon.h"
 #include "platform/timer_host.h"
 #include "ui/win32/skin_dialog_win32.h"
@@ -78,6 +79,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   // The window's timers; the menus arm the tray-hide timer (103) on minimise.
   TimerHost& timers() { return *timers_; }
   PlayController& controller() { return controller_; }
+  TrainingSession& session() { return session_; }
   VelkoDisplay& display() { return *display_; }
 
   // ControllerView
@@ -86,6 +88,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   void OnAutoPlayChanged(bool on) override;
   void SetSignature(const std::string& signature) override;
   void ShowActions(const ActionList& actions) override;
+  void ShowTrainerNote(const std::vector<std::string>& lines) override;
   void HideToTray() override;
   bool IsReportDialogOpen() override;
   bool IsAutoPlayButtonAt(Point screen) override;
@@ -114,6 +117,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   MainWindowParts parts_;
   std::unique_ptr<TimerHost> timers_;
   PlayController controller_;
+  TrainingSession session_;
   std::unique_ptr<VelkoDisplay> display_;
   HWND tickerPlaceholder_ = nullptr;
   HICON mainIcon_ = nullptr;

@@ -55,6 +55,8 @@ void MainWindowCommands::ShowAbout() {
   RunModal(about);
 }
 
+void MainWindowCommands::OpenSessionReport() { window_.session().OpenReport(services_.shell); }
+
 void MainWindowCommands::ShowBugReport() {
   const BugReport report{.program = kMainWindowTitle,
                          .source = kHelpMenuReportSource,

@@ -39,6 +39,7 @@ class MainWindowCommands : private MenuCommandHandler {
   void RunOptions() override;
   void ShowAbout() override;
   void ShowBugReport() override;
+  void OpenSessionReport() override;
   void RestoreFromTray() override { Restore(false); }
   // Closes an open dialog as cancelled first; the window closes once the
   // dialog's own loop has ended.

@@ -41,23 +41,49 @@ LRESULT VelkoDisplay::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   }
 }
 
+void VelkoDisplay::ShowTrainerNote(const std::vector<std::string>& lines) {
+  model_.SetNote(lines);
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
 void VelkoDisplay::OnPaint() {
   CBufferDC buffer(handle());
   const HDC dc = buffer.dc();
   DrawSkinArea(dc, background_, kPanelOnSkin, ClientSize());
 
-  const DisplayPanelModel::PaintPlan plan = model_.Paint(settings_.AlwaysHint, CardPictureRect());
-  if (!plan.showPictures) return;
-  if (plan.controlSnapshot) {
-    const Point at = DisplayPanelModel::ControlPoint(*plan.controlSnapshot);
-    const Bitmap* snapshot = pictures_ ? pictures_->ControlSnapshot(*plan.controlSnapshot) : nullptr;
-    PictureOf(snapshot).Draw(dc, at.x, at.y);
-  } else {
-    const Point at = DisplayPanelModel::kCardPictureAt;
-    PictureOf(pictures_ ? pictures_->CardPicture() : nullptr)
-        .DrawStretched(dc, at.x, at.y, plan.cardSize.width, plan.cardSize.height);
+  const DisplayPanelModel::Drawing drawing = model_.Draw(settings_.AlwaysHint, pictures_, ClientSize());
+  if (drawing.picture) {
+    const auto& [bitmap, at, size, stretched] = *drawing.picture;
+    const CTransBmp picture = PictureOf(bitmap);
+    if (stretched) {
+      picture.DrawStretched(dc, at.x, at.y, size.width, size.height);
+    } else {
+      picture.Draw(dc, at.x, at.y);
+    }
   }
-  for (const Point& corner : plan.marks) mark_.Draw(dc, corner.x, corner.y);
+  for (const Point& corner : drawing.marks) mark_.Draw(dc, corner.x, corner.y);
+  if (drawing.noteBox) {
+    const Rect& box = *drawing.noteBox;
+    const RECT r{box.left, box.top, box.right + 1, box.bottom + 1};
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (noteFont_ == nullptr) {
+      noteFont_ = CreateFontW(-DisplayPanelModel::kNoteFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                              L"Arial");
+    }
+    const HGDIOBJ previousFont = SelectObject(dc, noteFont_);
+    SetTextColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, TRANSPARENT);
+    for (const auto& line : drawing.note) {
+      const std::wstring text = Widen(line.text);
+      TextOutW(dc, line.at.x, line.at.y, text.c_str(), static_cast<int>(text.size()));
+    }
+    SelectObject(dc, previousFont);
+  }
+}
+
+VelkoDisplay::~VelkoDisplay() {
+  if (noteFont_) DeleteObject(noteFont_);
 }
 
 }  // namespace karvelo

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/action_list.h"
 #include "platform/geometry.h"
@@ -22,12 +23,17 @@ class VelkoDisplay : public Win32Window {
   // The panel as the parent's control with this id and rectangle; loads the
   // skin and the mark. settings supplies AlwaysHint at paint time.
   VelkoDisplay(HWND parent, int id, const WindowRect& rect, const Settings& settings);
+  ~VelkoDisplay() override;
+  VelkoDisplay(const VelkoDisplay&) = delete;
+  VelkoDisplay& operator=(const VelkoDisplay&) = delete;
   // Where the screen reader keeps the pictures; none until set.
   void SetPictures(const DisplayPictures* pictures) { pictures_ = pictures; }
 
   void SetSignature(const std::string& signature);
   // A decision result: empty, or a click at clickPoint (game-window pixels).
   void ShowActions(const ActionList& actions, Point clickPoint);
+  // The trainer's lines in a dark box at the bottom; none removes it.
+  void ShowTrainerNote(const std::vector<std::string>& lines);
 
   const DisplayPanelModel& model() const { return model_; }
 
@@ -42,6 +48,7 @@ class VelkoDisplay : public Win32Window {
   const DisplayPictures* pictures_ = nullptr;
   GdiBitmap background_;
   CTransBmp mark_;
+  HFONT noteFont_ = nullptr;  // made at the first paint with a note
   DisplayPanelModel model_;
 };
 

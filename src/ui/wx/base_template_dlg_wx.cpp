@@ -41,11 +41,13 @@ CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
       parts_(parts),
       timers_([this](int id) { controller_.OnTimer(id); }),
       controller_(timers_, parts.clock, parts.game, parts.engine, *this, parts.settings),
+      session_(parts.game, parts.clock, *this, parts.settings, parts.sessionFolder),
       display_(nullptr),
       tickerPlaceholder_(new wxWindow(this, ID_TICKER_PLACEHOLDER, wxDefaultPosition, wxDefaultSize)),
       mainIcon_(IconOf(kMainIcon)) {
   tickerPlaceholder_->SetSize(ToWx(TemplateRect(ID_TICKER_PLACEHOLDER)));
   tickerPlaceholder_->Hide();
+  controller_.SetSessionRecorder(&session_.recorder());
   Bind(wxEVT_BUTTON, &CBaseTemplateDlg::OnButton, this);
   Bind(wxEVT_CLOSE_WINDOW, &CBaseTemplateDlg::OnClose, this);
 }
@@ -155,6 +157,10 @@ void CBaseTemplateDlg::SetSignature(const std::string& signature) {
 
 void CBaseTemplateDlg::ShowActions(const ActionList& actions) {
   if (display_) display_->ShowActions(actions, clickPoint.Load());
+}
+
+void CBaseTemplateDlg::ShowTrainerNote(const std::vector<std::string>& lines) {
+  if (display_) display_->ShowTrainerNote(lines);
 }
 
 void CBaseTemplateDlg::HideToTray() {

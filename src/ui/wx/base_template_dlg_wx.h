@@ -9,6 +9,7 @@
 #include "app/main_window_parts.h"
 #include "app/main_window_start.h"
 #include "app/play_controller.h"
+#include "app/training_session.h"
 #include "app/tray_icon.h"
 #include "ui/wx/wx_timer_host_wx.h"
 #include "ui/wx/skin_dialog_wx.h"
@@ -56,6 +57,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   TimerHost& timers() { return timers_; }
 
   PlayController& controller() { return controller_; }
+  TrainingSession& session() { return session_; }
   VelkoDisplay& display() { return *display_; }
 
   // ControllerView
@@ -64,6 +66,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   void OnAutoPlayChanged(bool on) override;
   void SetSignature(const std::string& signature) override;
   void ShowActions(const ActionList& actions) override;
+  void ShowTrainerNote(const std::vector<std::string>& lines) override;
   void HideToTray() override;
   bool IsReportDialogOpen() override;
   bool IsAutoPlayButtonAt(Point screen) override;
@@ -91,6 +94,7 @@ class CBaseTemplateDlg : public CSkinDialog, public ControllerView {
   MainWindowParts parts_;
   WxTimerHost timers_;
   PlayController controller_;
+  TrainingSession session_;
   VelkoDisplay* display_;
   wxWindow* tickerPlaceholder_;
   wxIcon mainIcon_;

@@ -40,6 +40,7 @@ class MainWindowCommands : private MenuCommandHandler {
   void RunOptions() override;
   void ShowAbout() override;
   void ShowBugReport() override;
+  void OpenSessionReport() override;
   void RestoreFromTray() override { Restore(false); }
   void Exit() override;
 

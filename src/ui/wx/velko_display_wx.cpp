@@ -38,22 +38,38 @@ void VelkoDisplay::ShowActions(const ActionList& actions, Point clickPoint) {
 
 Rect VelkoDisplay::CardPictureRect() const { return pictures_ ? pictures_->CardPictureRect() : Rect{}; }
 
+void VelkoDisplay::ShowTrainerNote(const std::vector<std::string>& lines) {
+  model_.SetNote(lines);
+  Refresh();
+}
+
 void VelkoDisplay::OnPaint(wxPaintEvent&) {
   CBufferDC dc(this);
-  DrawSkinArea(dc, background_, wxPoint(kPanelOnSkin.x, kPanelOnSkin.y), GetClientSize());
+  const wxSize client = GetClientSize();
+  DrawSkinArea(dc, background_, wxPoint(kPanelOnSkin.x, kPanelOnSkin.y), client);
 
-  const DisplayPanelModel::PaintPlan plan = model_.Paint(settings_.AlwaysHint, CardPictureRect());
-  if (!plan.showPictures) return;
-  if (plan.controlSnapshot) {
-    const Point at = DisplayPanelModel::ControlPoint(*plan.controlSnapshot);
-    const Bitmap* snapshot = pictures_ ? pictures_->ControlSnapshot(*plan.controlSnapshot) : nullptr;
-    PictureOf(snapshot).Draw(dc, at.x, at.y);
-  } else {
-    const Point at = DisplayPanelModel::kCardPictureAt;
-    PictureOf(pictures_ ? pictures_->CardPicture() : nullptr)
-        .DrawStretched(dc, at.x, at.y, plan.cardSize.width, plan.cardSize.height);
+  const DisplayPanelModel::Drawing drawing = model_.Draw(settings_.AlwaysHint, pictures_, {client.x, client.y});
+  if (drawing.picture) {
+    const auto& [bitmap, at, size, stretched] = *drawing.picture;
+    const CTransBmp picture = PictureOf(bitmap);
+    if (stretched) {
+      picture.DrawStretched(dc, at.x, at.y, size.width, size.height);
+    } else {
+      picture.Draw(dc, at.x, at.y);
+    }
   }
-  for (const Point& corner : plan.marks) mark_.Draw(dc, corner.x, corner.y);
+  for (const Point& corner : drawing.marks) mark_.Draw(dc, corner.x, corner.y);
+  if (drawing.noteBox) {
+    const Rect& box = *drawing.noteBox;
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(box.left, box.top, static_cast<int>(box.width()), static_cast<int>(box.height()));
+    if (!noteFont_.IsOk()) noteFont_ = wxFont(wxFontInfo(wxSize(0, DisplayPanelModel::kNoteFontPixels)).FaceName("Arial"));
+    dc.SetFont(noteFont_);
+    dc.SetTextForeground(*wxWHITE);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (const auto& line : drawing.note) dc.DrawText(wxString::FromUTF8(line.text), line.at.x, line.at.y);
+  }
 }
 
 }  // namespace karvelo

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/control.h>
+#include <wx/font.h>
 
 #include "engine/action_list.h"
 #include "platform/geometry.h"
@@ -29,6 +31,8 @@ class VelkoDisplay : public wxControl {
   void SetSignature(const std::string& signature);
   // A decision result: empty, or a click at clickPoint (game-window pixels).
   void ShowActions(const ActionList& actions, Point clickPoint);
+  // The trainer's lines in a dark box at the bottom; none removes it.
+  void ShowTrainerNote(const std::vector<std::string>& lines);
 
   const DisplayPanelModel& model() const { return model_; }
 
@@ -40,6 +44,7 @@ class VelkoDisplay : public wxControl {
   const DisplayPictures* pictures_ = nullptr;
   wxBitmap background_;
   CTransBmp mark_;
+  wxFont noteFont_;  // made at the first paint with a note
   DisplayPanelModel model_;
 };
 

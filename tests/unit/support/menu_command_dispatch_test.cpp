@@ -19,6 +19,7 @@ class RecordingHandler final : public MenuCommandHandler {
   void RunOptions() override { calls += "options;"; }
   void ShowAbout() override { calls += "about;"; }
   void ShowBugReport() override { calls += "bug report;"; }
+  void OpenSessionReport() override { calls += "session report;"; }
   void RestoreFromTray() override { calls += "restore;"; }
   void Exit() override { calls += "exit;"; }
 
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryItem, MenuCommands,
     testing::Values(DispatchCase{ID_PROGRAM_OPTIONS, "options;", ""}, DispatchCase{ID_TRAY_OPTIONS, "options;", ""},
                     DispatchCase{ID_APP_ABOUT, "about;", ""}, DispatchCase{ID_SUBMIT_BUG_REPORT, "bug report;", ""},
+                    DispatchCase{ID_SESSION_REPORT, "session report;", ""},
                     DispatchCase{ID_TRAY_RESTORE, "restore;", ""}, DispatchCase{ID_APP_EXIT, "exit;", ""},
                     DispatchCase{ID_REQUEST_FEATURE, "", "https://site.test/ideas"},
                     DispatchCase{ID_WEBSITE, "", "https://site.test"},

@@ -93,15 +93,19 @@ TEST(SessionLog, AFailedWriteIsReportedOnce) {
 }
 
 TEST(SessionFolder, FollowsTheXdgDataHome) {
+  // Absolute on every system the tests run on.
+  const std::filesystem::path root = std::filesystem::temp_directory_path();
+  const std::string data = (root / "data").string();
+  const std::string home = (root / "ann").string();
   struct Case {
     const char* dataHome;
     const char* home;
     std::string folder;
   };
   const Case cases[] = {
-      {"/data", "/home/ann", (std::filesystem::path("/data") / "karvelo").string()},
-      {nullptr, "/home/ann", (std::filesystem::path("/home/ann") / ".local" / "share" / "karvelo").string()},
-      {"relative", "/home/ann", (std::filesystem::path("/home/ann") / ".local" / "share" / "karvelo").string()},
+      {data.c_str(), home.c_str(), (root / "data" / "karvelo").string()},
+      {nullptr, home.c_str(), (root / "ann" / ".local" / "share" / "karvelo").string()},
+      {"relative", home.c_str(), (root / "ann" / ".local" / "share" / "karvelo").string()},
       {"", nullptr, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(XdgSessionFolder(c.dataHome, c.home), c.folder);

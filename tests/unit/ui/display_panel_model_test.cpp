@@ -100,5 +100,65 @@ TEST(DisplayPanelModel, WithoutAlwaysHintTheMarkShowsOnce) {
   EXPECT_TRUE(m.Paint(false, kCardArea).marks.empty());
 }
 
+// The screen reader's pictures: one control snapshot (position 14) and the card picture.
+class FixedPictures final : public DisplayPictures {
+ public:
+  const Bitmap* ControlSnapshot(int position) const override { return position == 14 ? &snapshot : nullptr; }
+  const Bitmap* CardPicture() const override { return &card; }
+  Rect CardPictureRect() const override { return area; }
+
+  Bitmap snapshot{30, 12};
+  Bitmap card{376, 187};
+  Rect area = kCardArea;
+};
+
+TEST(DisplayPanelModel, DrawingResolvesWhichPictureGoesWhere) {
+  FixedPictures pictures;
+  DisplayPanelModel m;
+  EXPECT_FALSE(m.Draw(false, &pictures, {212, 178}).picture) << "empty signature: only the skin";
+
+  m.SetSignature(Signature(-1));
+  auto drawing = m.Draw(false, &pictures, {212, 178});
+  ASSERT_TRUE(drawing.picture);
+  EXPECT_EQ(drawing.picture->bitmap, &pictures.card);
+  EXPECT_EQ(drawing.picture->at, DisplayPanelModel::kCardPictureAt);
+  EXPECT_EQ(drawing.picture->size, (Size{210, 160}));
+  EXPECT_TRUE(drawing.picture->stretched);
+
+  pictures.area = {0, 0, 0, 0};
+  m.SetSignature(Signature(14));
+  m.ShowActions(kClick, {60, 54}, pictures.area);
+  drawing = m.Draw(false, &pictures, {212, 178});
+  ASSERT_TRUE(drawing.picture);
+  EXPECT_EQ(drawing.picture->bitmap, &pictures.snapshot);
+  EXPECT_EQ(drawing.picture->at, DisplayPanelModel::ControlPoint(14));
+  EXPECT_EQ(drawing.picture->size, (Size{30, 12}));
+  EXPECT_FALSE(drawing.picture->stretched);
+  EXPECT_EQ(drawing.marks, (std::vector<Point>{{49, 48}}));
+
+  drawing = m.Draw(false, nullptr, {212, 178});  // nothing captured yet
+  ASSERT_TRUE(drawing.picture);
+  EXPECT_EQ(drawing.picture->bitmap, nullptr);
+}
+
+TEST(DisplayPanelModel, TrainerNoteSitsInABoxAtTheBottom) {
+  FixedPictures pictures;
+  DisplayPanelModel m;
+  m.SetSignature(Signature(-1));
+  EXPECT_FALSE(m.Draw(false, &pictures, {212, 178}).noteBox);
+
+  m.SetNote({"You held Jh", "Best hold"});
+  const auto drawing = m.Draw(false, &pictures, {212, 178});
+  ASSERT_TRUE(drawing.noteBox);
+  EXPECT_EQ(*drawing.noteBox, (Rect{0, 155, 211, 177}));  // two lines of 11 pixels and one above
+  ASSERT_EQ(drawing.note.size(), 2u);
+  EXPECT_EQ(drawing.note[0].text, "You held Jh");
+  EXPECT_EQ(drawing.note[0].at, (Point{3, 156}));
+  EXPECT_EQ(drawing.note[1].at, (Point{3, 167}));
+
+  m.SetNote({});
+  EXPECT_FALSE(m.Draw(false, &pictures, {212, 178}).noteBox);
+}
+
 }  // namespace
 }  // namespace karvelo

@@ -1,0 +1,145 @@
+// The trainer on the practice table: the player's clicks (synthesized on the
+// in-memory desktop, some holds deliberately wrong, some drawn before the
+// watch saw the HELD marks) are read from the screen by the real game reader
+// and play controller with auto-play off; the trainer's counts and cost and
+// the session log match the table's own hand log.
+#include <gtest/gtest.h>
+
+#include "app/engine_decisions.h"
+#include "app/game_screen_reader.h"
+#include "app/play_controller.h"
+#include "app/session_log.h"
+#include "app/session_recorder.h"
+#include "engine/engine.h"
+#include "engine/hold_analyzer.h"
+#include "engine/pay_table.h"
+#include "platform/fake/fake_desktop.h"
+#include "platform/fake/manual_clock.h"
+#include "platform/fake/scripted_random.h"
+#include "platform/fake/virtual_timer_host.h"
+#include "practice/cpp/art.h"
+#include "practice/cpp/fake_page.h"
+#include "practice/cpp/table.h"
+#include "screen/game_screen.h"
+#include "screen/input_automation.h"
+#include "settings/settings.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
+#include "unit/controller/controller_fakes.h"
+
+namespace karvelo {
+namespace {
+
+constexpr int kHands = 12;
+// How long the player looks at the table after a click: the reader needs a
+// few watch steps after the page's title changed (it does at deal and draw).
+constexpr uint32_t kPlayerPauseMs = 2000;
+const WindowRect kPageRect{100, 50, 900, 650};
+
+// A practice card (rank = card % 13 from the two, suit = card / 13 in the
+// order clubs, spades, hearts, diamonds) as the engine's card.
+card EngineCard(int practiceCard) { return card(practiceCard % 13 + 2, practiceCard / 13 + 1); }
+
+HandCodes CodesOf(const practice::Cards& cards) {
+  Hand hand;
+  for (const int c : cards) hand.push_back(EngineCard(c));
+  return CodesOfHand(hand).value();
+}
+
+class TrainerPractice : public ::testing::Test {
+ protected:
+  TrainerPractice() : table(art.value(), "a", 777) {
+    host.SetHandler([this](int id) { controller.OnTimer(id); });
+    config.AlwaysHint = false;
+    controller.SetSessionRecorder(&recorder);
+  }
+  ~TrainerPractice() override { settings = savedSettings; }
+
+  // The player's click at a point relative to the table's anchor.
+  void ClickAt(int dx, int dy) {
+    const Point anchor = page.AnchorInWindow();
+    desktop.MoveMouse({kPageRect.left + anchor.x + dx, kPageRect.top + anchor.y + dy});
+    desktop.Button(MouseButton::Left, true);
+    desktop.Button(MouseButton::Left, false);
+  }
+  void ClickCard(int i) { ClickAt(-373 + 75 * i, 38); }
+  void ClickDealDraw() { ClickAt(-52, 197); }
+  void ClickBetMax() { ClickAt(-203, 198); }
+
+  std::optional<practice::Art> art = practice::LoadArt();
+  FakeDesktop desktop;
+  practice::Table table;
+  practice::FakeTablePage page{desktop, table, kPageRect, {21, 34}};
+  ManualClock clock{0xFFFF0000u};
+  ScriptedRandom random;
+  Settings& config = settings;
+  const Settings savedSettings = settings;
+  Engine engine{clock, random, config};
+  EngineDecisions decisions{engine};
+  GameScreen screen{desktop, clock};
+  InputAutomation input{desktop, clock, random};
+  GameScreenReader reader{screen, input, desktop};
+  VirtualTimerHost host{clock};
+  test::FakeView view;
+  PlayController controller{host, clock, reader, decisions, view, config};
+  test::TempDir dir;
+  SessionLog log{dir.File("hands.csv")};
+  SessionRecorder recorder{reader, clock, view, config, &log};
+};
+
+TEST_F(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) {
+  controller.Start();
+  host.Advance(1000);
+  ASSERT_TRUE(screen.IsReady()) << view.Pane(0);
+
+  for (int n = 0; n < kHands; ++n) {
+    ClickBetMax();  // deals at five coins
+    host.Advance(kPlayerPauseMs);
+    ASSERT_EQ(table.game().state().phase, practice::Phase::Hold);
+    const HoldMask best = AnalyzeHolds(CodesOf(table.game().state().cards), NineSixJacksOrBetter(5)).best;
+    // Every third hand right; the others miss or add the leftmost card.
+    const HoldMask hold = n % 3 == 0 ? best : static_cast<HoldMask>(best ^ 0b00001);
+    for (int i = 0; i < 5; ++i) {
+      if (hold >> i & 1) ClickCard(i);
+    }
+    // Every other hand draws at once, before a reading has seen the HELD marks.
+    if (n % 2 == 0) host.Advance(kPlayerPauseMs);
+    ClickDealDraw();
+    host.Advance(kPlayerPauseMs);
+    ASSERT_EQ(table.game().state().phase, practice::Phase::Betting);
+  }
+
+  ASSERT_EQ(table.game().log().size(), static_cast<size_t>(kHands));
+  int mistakes = 0;
+  double cost = 0;
+  for (const practice::HandRecord& record : table.game().log()) {
+    HoldMask held = 0;
+    for (const int i : record.held) held |= static_cast<HoldMask>(1u << i);
+    const HoldVerdict expected = JudgeHold(CodesOf(record.dealt), held, NineSixJacksOrBetter(5), 5);
+    mistakes += expected.mistake;
+    cost += expected.Cost();
+  }
+  EXPECT_GE(mistakes, kHands / 2) << "the deliberate mistakes cost something";
+  const TrainerTotals& totals = recorder.totals();
+  EXPECT_EQ(totals.hands, kHands);
+  EXPECT_EQ(totals.mistakes, mistakes);
+  EXPECT_NEAR(totals.cost, cost, 1e-6);
+  ASSERT_EQ(recorder.hands().size(), static_cast<size_t>(kHands));
+  for (int n = 0; n < kHands; ++n) {
+    const practice::HandRecord& record = table.game().log()[n];
+    const PlayedHand& seen = recorder.hands()[n].hand;
+    EXPECT_EQ(seen.dealt, CodesOf(record.dealt)) << "hand " << n;
+    EXPECT_EQ(seen.win, record.win) << "hand " << n;
+    EXPECT_EQ(seen.tokens, record.tokens) << "hand " << n;
+    EXPECT_FALSE(seen.autoPlayed);
+  }
+  ASSERT_FALSE(view.trainerNotes.empty());
+  EXPECT_EQ(view.trainerNotes.back()[2], totals.Lines()[0]);
+
+  log.Flush();
+  const std::string text = test::FileText(dir.File("hands.csv"));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kHands + 1) << text;
+}
+
+}  // namespace
+}  // namespace karvelo
