@@ -41,11 +41,6 @@ class TickerStripModel {
   // as reaches into the strip. Costs the same for any length of text.
   std::string OnScrollTick() { return scroll_.Step(currentText_, metrics_); }
 
-  // The scroll tick for a strip that measures the fit itself (how many
-  // leading characters of currentText() fit): the whole drawn text, whose
-  // cost grows with the text.
-  std::string OnScrollTick(size_t fit) { return scroll_.Step(currentText_, fit); }
-
  private:
   std::vector<std::string> tags_;
   TickerRecords records_;

@@ -91,7 +91,9 @@ TickerMetrics TickerStrip::MeasureMetrics() {
 
 void TickerStrip::OnScrollTimer() {
   if (!IsWindowVisible(handle())) return;  // a strip that started hidden is never drawn
-  drawnText_ = model_.OnScrollTick();
+  std::string text = model_.OnScrollTick();
+  if (text == drawnText_) return;  // a text that fits stands still: nothing to draw again
+  drawnText_ = std::move(text);
   InvalidateRect(handle(), nullptr, FALSE);
 }
 

@@ -88,8 +88,10 @@ TickerMetrics TickerStrip::MeasureMetrics() {
 
 void TickerStrip::OnScrollTimer(wxTimerEvent&) {
   if (!IsShown()) return;  // a strip that started hidden is never drawn
-  drawnText_ = model_.OnScrollTick();
-  Refresh();
+  std::string text = model_.OnScrollTick();
+  if (text == drawnText_) return;  // a text that fits stands still: nothing to draw again
+  drawnText_ = std::move(text);
+  Refresh(false);  // the strip's own area; its paint covers every pixel
 }
 
 void TickerStrip::OnSelectionTimer(wxTimerEvent&) {

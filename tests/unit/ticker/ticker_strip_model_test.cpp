@@ -43,12 +43,17 @@ TEST(TickerStripModel, FeedOutsideItsDateWindowsStartsHiddenAndClosesAtTheFirstT
 
 TEST(TickerStripModel, SelectionChangesTheScrollingTextInPlace) {
   TickerStripModel model = ModelOf(Current("9", "0123456789") + Current("1", "abcdefghij"));
-  EXPECT_EQ(model.OnScrollTick(10), "0123456789 ... abcdefghij");
-  EXPECT_EQ(model.OnScrollTick(10), "123456789 ... abcdefghij");
+  TickerMetrics metrics;
+  metrics.stripWidth = 100;  // ten characters of 10 pixels, drawn to 125 for kerning
+  metrics.glyphWidths.fill(10);
+  model.SetMetrics(metrics);
+  EXPECT_EQ(model.currentText(), "0123456789 ... abcdefghij");
+  EXPECT_EQ(model.OnScrollTick(), "0123456789 ..");
+  EXPECT_EQ(model.OnScrollTick(), "123456789 ...");
   EXPECT_TRUE(model.OnSecondTick(kNow));
   EXPECT_TRUE(model.OnSecondTick(kNow));
   EXPECT_EQ(model.currentText(), "0123456789");
-  EXPECT_EQ(model.OnScrollTick(10), "0123456789");
+  EXPECT_EQ(model.OnScrollTick(), "0123456789");  // fits: drawn whole, unmoved
 }
 
 TEST(TickerStripModel, MeasuredOnceScrollsWithoutMeasuringTheText) {
