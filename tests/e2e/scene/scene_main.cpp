@@ -6,10 +6,13 @@
 //       not given) and prints a summary: hands, return, the
 //       statistics panes beside the hand log, holds per rule; saves
 //       screenshots of the table and the assistant side by side in DIR.
-//   karvelo-scene --karvelo EXE --advise EXE --perf [--idle-seconds T] [--hands N]
-//       prints figures: the assistant's CPU share while it only watches,
-//       the time from a new hand on screen to its first click, and hands
-//       per hour at PlaySpeed 1 beside the step timer's limit.
+//   karvelo-scene --karvelo EXE --advise EXE --perf [--idle-seconds T] [--hands N] [--bare-wx EXE]
+//       prints figures: the time from starting the assistant to its window
+//       showing, its CPU share while it only watches (2 Hz), the time from a
+//       new hand on screen to its first click, hands per hour at PlaySpeed 1
+//       beside the step timer's limit, its resident memory while
+//       auto-playing (beside a bare wx window's, from EXE), and its CPU
+//       share while no game is found (the browser minimised).
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +49,7 @@ struct Options {
   fs::path shots;
   bool perf = false;
   int idleSeconds = 20;
+  std::string bareWx;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -63,6 +67,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     else if (name == "--seed") o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
     else if (name == "--shots") o.shots = value;
     else if (name == "--idle-seconds") o.idleSeconds = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--bare-wx") o.bareWx = value;
     else return false;
   }
   return !o.karvelo.empty() && !o.advise.empty();
@@ -83,6 +88,36 @@ double CpuSeconds(pid_t pid) {
     if (index == 14 || index == 15) ticks += std::stod(field);  // utime, stime
   }
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A figure of /proc/PID/status in kB (VmRSS: resident now, VmHWM: its peak); 0 when missing.
+long StatusKiB(pid_t pid, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
+  }
+  return 0;
+}
+
+// The CPU share of a process over `seconds` of waiting.
+double CpuShare(pid_t pid, int seconds) {
+  const double before = CpuSeconds(pid);
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  return (CpuSeconds(pid) - before) / Seconds(Clock::now() - start);
+}
+
+// Resident memory of a bare wx window (the toolkit's own share) on this machine.
+void PrintBareWxMemory(const std::string& exe) {
+  test::ChildProcess bare(std::vector<std::string>{exe}, false, "/dev/null");
+  X11Desktop desktop;
+  if (!test::WaitUntil([&] { return test::WindowTitled(desktop, "bare wx window") != 0; }, 30s)) {
+    std::printf("a bare wx window (%s) did not show\n", exe.c_str());
+    return;
+  }
+  std::this_thread::sleep_for(2s);
+  std::printf("resident memory of a bare wx window: %.1f MB\n", StatusKiB(bare.pid(), "VmRSS") / 1024.0);
 }
 
 class Run {
@@ -212,14 +247,11 @@ int Performance(const Options& o) {
   Scene& scene = run.scene();
   const pid_t pid = scene.assistantProcess().pid();
 
+  std::printf("start to window shown: %.0f ms\n", scene.assistantStartMillis());
   // Watching only: the 500 ms watch timer reads the table twice a second.
   std::this_thread::sleep_for(2s);
-  const double cpuBefore = CpuSeconds(pid);
-  const auto idleStart = Clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(o.idleSeconds));
-  const double idleShare = (CpuSeconds(pid) - cpuBefore) / Seconds(Clock::now() - idleStart);
   std::printf("idle watch at 2 Hz (table shown, auto-play off), CPU of karvelo: %.2f %% of one core over %d s\n",
-              100.0 * idleShare, o.idleSeconds);
+              100.0 * CpuShare(pid, o.idleSeconds), o.idleSeconds);
 
   // Auto-play: new hands on screen, the first click after each, hands over time.
   ClickWatch clicks;
@@ -253,6 +285,7 @@ int Performance(const Options& o) {
     std::this_thread::sleep_for(2ms);
   }
   const double playShare = (CpuSeconds(pid) - cpuPlayBefore) / Seconds(Clock::now() - playStart);
+  const long residentKiB = StatusKiB(pid, "VmRSS"), peakKiB = StatusKiB(pid, "VmHWM");
   std::vector<LoggedHand> hands;
   if (!run.StopAndSettle(hands)) return 1;
 
@@ -275,6 +308,15 @@ int Performance(const Options& o) {
                 kPlaySpeed, perHour, handSeen.size(), limitPerHour, steps, kPlaySpeed * kStepMillis);
   }
   std::printf("CPU of karvelo while auto-playing: %.2f %% of one core\n", 100.0 * playShare);
+  std::printf("resident memory of karvelo while auto-playing: %.1f MB (peak %.1f MB)\n", residentKiB / 1024.0,
+              peakKiB / 1024.0);
+  if (!o.bareWx.empty()) PrintBareWxMemory(o.bareWx);
+
+  // No game to find: the watch looks for it twice a second.
+  if (!scene.MinimiseBrowser()) return run.Fail("the browser window could not be minimised"), 1;
+  std::this_thread::sleep_for(2s);
+  std::printf("no game found (browser minimised), CPU of karvelo: %.2f %% of one core over %d s\n",
+              100.0 * CpuShare(pid, o.idleSeconds), o.idleSeconds);
   return 0;
 }
 
@@ -285,7 +327,8 @@ int main(int argc, char** argv) {
   karvelo::e2e::Options options;
   if (!karvelo::e2e::ParseOptions(argc, argv, options)) {
     std::cerr << "usage: karvelo-scene --karvelo EXE --advise EXE [--hands N] [--seed S] [--shots DIR]\n"
-                 "       karvelo-scene --karvelo EXE --advise EXE --perf [--idle-seconds T] [--hands N]\n";
+                 "       karvelo-scene --karvelo EXE --advise EXE --perf [--idle-seconds T] [--hands N] "
+                 "[--bare-wx EXE]\n";
     return 2;
   }
   return options.perf ? karvelo::e2e::Performance(options) : karvelo::e2e::AutoPlayHands(options);
