@@ -75,6 +75,8 @@ struct TokenCase {
   const char* other;    // the one that must not
 };
 
+std::ostream& operator<<(std::ostream& out, const TokenCase& c) { return out << c.what; }
+
 class StoredToken : public PortalSession, public testing::WithParamInterface<TokenCase> {};
 
 TEST_P(StoredToken, GoesWithThePersistenceRequest) {
@@ -127,6 +129,8 @@ struct FailureCase {
   const char* error;
   Methods methods;  // what reached the portal, the session's Close last
 };
+
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
 
 class PortalFailure : public PortalSession, public testing::WithParamInterface<FailureCase> {};
 
