@@ -110,28 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"new key goes to the first same section", "[A]\nk=1\n[A]\nk=5\n", "A", "j", "2",
                    "[A]\nk=1\nj=2\n[A]\nk=5\n"}));
 
-struct AssignAllCase {
-  const char* what;
-  const char* before;
-  std::vector<IniValue> values;
-  const char* after;
-};
-
-std::ostream& operator<<(std::ostream& out, const AssignAllCase& c) { return out << c.what; }
-
-class IniAssignAllTable : public testing::TestWithParam<AssignAllCase> {};
-
-TEST_P(IniAssignAllTable, AssignsEveryValueInTurn) {
-  const AssignAllCase& c = GetParam();
-  EXPECT_EQ(IniAssignAll(c.before, c.values), c.after);
+TEST(IniAssignAll, AssignsEveryValueInTurn) {
+  struct Case {
+    const char* what;
+    const char* before;
+    std::vector<IniValue> values;
+    const char* after;
+  };
+  for (const Case& c : {Case{"later values see the earlier ones", "\xEF\xBB\xBF; mine\r\n[B]\r\nx=1\r\n",
+                             {{"A", "k", "1"}, {"B", "x", "2"}, {"A", "j", "3"}, {"a", "K", "4"}},
+                             "\xEF\xBB\xBF; mine\r\n[B]\r\nx=2\r\n[A]\r\nk=4\r\nj=3\r\n"},
+                        Case{"no values", "[A]\nk=1\n", {}, "[A]\nk=1\n"}}) {
+    EXPECT_EQ(IniAssignAll(c.before, c.values), c.after) << c.what;
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, IniAssignAllTable,
-    testing::Values(AssignAllCase{"later values see the earlier ones", "\xEF\xBB\xBF; mine\r\n[B]\r\nx=1\r\n",
-                                  {{"A", "k", "1"}, {"B", "x", "2"}, {"A", "j", "3"}, {"a", "K", "4"}},
-                                  "\xEF\xBB\xBF; mine\r\n[B]\r\nx=2\r\n[A]\r\nk=4\r\nj=3\r\n"},
-                    AssignAllCase{"no values", "[A]\nk=1\n", {}, "[A]\nk=1\n"}));
 
 struct IntCase {
   const char* value;
