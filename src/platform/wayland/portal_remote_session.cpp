@@ -58,6 +58,34 @@ bool ReadFirstStream(GVariant* results, uint32_t& node, WindowRect& area) {
 
 PortalRemoteSession::PortalRemoteSession(Options options) : options_(std::move(options)) {}
 
+bool PortalRemoteSession::Offered(const std::string& busAddress) {
+  PortalConnection portal(busAddress);
+  if (!portal.Connected()) return false;
+  const auto busAnswer = [&](const char* method, GVariant* parameters, const GVariantType* type) {
+    return g_dbus_connection_call_sync(portal.Bus(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", method, parameters, type, G_DBUS_CALL_FLAGS_NONE, -1,
+                                       nullptr, nullptr);
+  };
+  bool offered = false;
+  if (GVariant* owned = busAnswer("NameHasOwner", g_variant_new("(s)", kPortalBusName), G_VARIANT_TYPE("(b)"))) {
+    gboolean has = FALSE;
+    g_variant_get(owned, "(b)", &has);
+    offered = has;
+    g_variant_unref(owned);
+  }
+  // Not running yet, but started by the bus on the first call.
+  GVariant* names = offered ? nullptr : busAnswer("ListActivatableNames", nullptr, G_VARIANT_TYPE("(as)"));
+  if (names != nullptr) {
+    GVariantIter* iter = nullptr;
+    g_variant_get(names, "(as)", &iter);
+    const char* name = nullptr;
+    while (!offered && g_variant_iter_next(iter, "&s", &name)) offered = g_str_equal(name, kPortalBusName);
+    g_variant_iter_free(iter);
+    g_variant_unref(names);
+  }
+  return offered;
+}
+
 PortalRemoteSession::~PortalRemoteSession() { Close(); }
 
 bool PortalRemoteSession::Fail(std::string& error, std::string text) {

@@ -28,6 +28,10 @@ class PortalRemoteSession final : public RemoteSession {
   };
 
   explicit PortalRemoteSession(Options options);
+
+  // True when the bus has the portal service, running or to be started on
+  // demand. busAddress empty: the session bus.
+  static bool Offered(const std::string& busAddress = "");
   ~PortalRemoteSession() override;
   PortalRemoteSession(const PortalRemoteSession&) = delete;
   PortalRemoteSession& operator=(const PortalRemoteSession&) = delete;

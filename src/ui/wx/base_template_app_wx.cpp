@@ -13,6 +13,7 @@
 #include "platform/posix/xdg_shell.h"
 #include "platform/x11/x11_desktop.h"
 #if KARVELO_WAYLAND
+#include "platform/wayland/mutter_remote_session.h"
 #include "platform/wayland/portal_remote_session.h"
 #include "platform/wayland/wayland_desktop.h"
 #endif
@@ -21,6 +22,22 @@
 
 namespace karvelo {
 namespace {
+
+#if KARVELO_WAYLAND
+// The portals where the desktop has them; GNOME without them still offers its
+// own remote-desktop service, which asks nobody. `asks`: the desktop will show
+// its share dialog.
+std::unique_ptr<RemoteSession> WaylandSession(const CConfig& config, bool& asks) {
+  asks = false;
+  if (!PortalRemoteSession::Offered() && MutterRemoteSession::Offered()) return std::make_unique<MutterRemoteSession>();
+  PortalRemoteSession::Options portal;
+  portal.restoreToken = LoadScreenCastToken(config);
+  portal.keepRestoreToken = [](const std::string& next) { StoreScreenCastToken(CConfig(), next); };
+  // Without a token from an earlier approval the desktop asks the user.
+  asks = portal.restoreToken.empty();
+  return std::make_unique<PortalRemoteSession>(std::move(portal));
+}
+#endif
 
 // The X11 desktop, or the Wayland session's screen cast when it is chosen
 // (DisplayServer:= in Trenmor.ini, automatic by default).
@@ -34,13 +51,8 @@ ChosenDesktop::Parts ChooseLinuxDesktop() {
   const SessionFacts facts{.waylandSession = waylandDisplay != nullptr && *waylandDisplay != 0,
                            .x11ShowsGame = mode == DisplayServerMode::Auto && ShowsGame(*x11, clock)};
   if (ChooseDisplayServer(mode, facts) == DisplayServer::Wayland) {
-    PortalRemoteSession::Options portal;
-    portal.restoreToken = LoadScreenCastToken(config);
-    portal.keepRestoreToken = [](const std::string& next) { StoreScreenCastToken(CConfig(), next); };
-    // Without a token from an earlier approval the desktop asks the user.
-    const bool asks = portal.restoreToken.empty();
-    auto session = std::make_unique<PortalRemoteSession>(std::move(portal));
-    auto wayland = std::make_unique<WaylandDesktop>(std::move(session));
+    bool asks = false;
+    auto wayland = std::make_unique<WaylandDesktop>(WaylandSession(config, asks));
     WaylandDesktop& started = *wayland;
     return {.desktop = std::move(wayland),
             .start =

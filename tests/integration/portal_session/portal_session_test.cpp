@@ -185,6 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"CreateSession", "SelectDevices", "Close"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PortalSession, IsOfferedWhenTheServiceIsOnTheBus) {
+  EXPECT_FALSE(PortalRemoteSession::Offered(address_));
+  FakePortal portal(address_, {});
+  EXPECT_TRUE(PortalRemoteSession::Offered(address_));
+}
+
 TEST_F(PortalSession, NoPortalOnTheBus) {
   PortalRemoteSession session(SessionOptions());
   std::string error;
