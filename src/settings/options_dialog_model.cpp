@@ -34,6 +34,11 @@ void OptionsDialogModel::OnAlwaysPlayAgainCheck() {
   ApplyEnableRules();
 }
 
+void OptionsDialogModel::OnPayTableChange() {
+  Pull();
+  ApplyEnableRules();
+}
+
 void OptionsDialogModel::OnSpeedMoved() {
   Pull();
   ShowSpeed();
@@ -73,6 +78,7 @@ void OptionsDialogModel::ShowSpeed() { controls_.ShowSpeedCaption(SpeedCaption(m
 void OptionsDialogModel::ApplyEnableRules() {
   controls_.EnableSoundControls(SoundControlsEnabled(members_));
   controls_.EnablePlayTimeList(PlayTimeListEnabled(members_));
+  controls_.EnableCustomPayTable(CustomPayTableEnabled(members_));
 }
 
 }  // namespace karvelo

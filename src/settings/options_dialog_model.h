@@ -21,6 +21,8 @@ class OptionsControls {
   // The sound file box and its two buttons.
   virtual void EnableSoundControls(bool enable) = 0;
   virtual void EnablePlayTimeList(bool enable) = 0;
+  // The custom pay row's box.
+  virtual void EnableCustomPayTable(bool enable) = 0;
   // A message box naming the file and the reason.
   virtual void ReportSaveFailure(const std::string& message) = 0;
 };
@@ -39,6 +41,7 @@ class OptionsDialogModel {
   void OnPlaySoundCheck();
   void OnPlayTimeChange();
   void OnAlwaysPlayAgainCheck();
+  void OnPayTableChange();
   void OnSpeedMoved();
   void OnTestSound();
   // The file dialog chose this file (its full path).

@@ -4,8 +4,9 @@
 namespace karvelo {
 
 // The options dialog's template: control identifiers and rectangles in
-// dialog units (x, y, width, height). The expert check box is this program's
-// own addition; the buttons sit one row lower to make room for it.
+// dialog units (x, y, width, height). The expert check box and the pay-table
+// row are this program's own additions; the buttons sit two rows lower to make
+// room for them.
 struct DialogUnitRect {
   int x, y, width, height;
 };
@@ -24,7 +25,7 @@ constexpr WindowRect OptionsRectToPixels(const DialogUnitRect& du) {
 inline constexpr const char* kOptionsTitle = "Program options";
 inline constexpr const char* kChooseSoundTitle = "Choose the start-up sound";
 inline constexpr int kOptionsWidthDu = 214;
-inline constexpr int kOptionsHeightDu = 200;
+inline constexpr int kOptionsHeightDu = 214;
 
 inline constexpr int IDC_ALWAYS_ON_TOP = 1043;
 inline constexpr int IDC_ALWAYS_HINT = 1044;
@@ -42,6 +43,8 @@ inline constexpr int IDC_BET_PER_LINE = 1012;
 inline constexpr int IDC_BET = 1016;
 inline constexpr int IDC_BET_MAX = 1013;
 inline constexpr int IDC_EXPERT_HOLDS = 1162;
+inline constexpr int IDC_PAY_TABLE = 1163;
+inline constexpr int IDC_CUSTOM_PAY_TABLE = 1164;
 inline constexpr int IDC_DEFAULT = 1161;
 
 inline constexpr DialogUnitRect kGeneralGroupDu{7, 7, 83, 43};
@@ -66,8 +69,11 @@ inline constexpr DialogUnitRect kBetPerLineDu{16, 140, 55, 10};
 inline constexpr DialogUnitRect kBetDu{74, 139, 60, 75};  // wider: room for GTK's arrow
 inline constexpr DialogUnitRect kBetMaxDu{148, 140, 42, 10};
 inline constexpr DialogUnitRect kExpertHoldsDu{13, 163, 190, 10};
-inline constexpr DialogUnitRect kOkDu{23, 179, 50, 14};
-inline constexpr DialogUnitRect kDefaultDu{83, 179, 50, 14};
-inline constexpr DialogUnitRect kCancelDu{143, 179, 50, 14};
+inline constexpr DialogUnitRect kPayTableLabelDu{13, 178, 34, 10};
+inline constexpr DialogUnitRect kPayTableDu{48, 176, 84, 80};
+inline constexpr DialogUnitRect kCustomPayTableDu{136, 176, 69, 12};  // nine pays, royal flush first
+inline constexpr DialogUnitRect kOkDu{23, 193, 50, 14};
+inline constexpr DialogUnitRect kDefaultDu{83, 193, 50, 14};
+inline constexpr DialogUnitRect kCancelDu{143, 193, 50, 14};
 
 }  // namespace karvelo

@@ -1,6 +1,7 @@
 #include "settings/options_logic.h"
 
 #include "settings/paths.h"
+#include "settings/pay_table_choice.h"
 #include "settings/settings_store.h"
 
 namespace karvelo {
@@ -19,7 +20,9 @@ OptionsValues OpenOptions(Settings& record) {
                        .bet = record.EditValue,
                        .speed = record.PlaySpeed,
                        .betMax = record.BetMax,
-                       .expertHolds = record.Strategy == kExpertStrategy};
+                       .expertHolds = record.Strategy == kExpertStrategy,
+                       .payTable = record.PayTable,
+                       .customPayTable = record.CustomPayTable};
 }
 
 OptionsValues DefaultOptions() {
@@ -30,6 +33,8 @@ OptionsValues DefaultOptions() {
 bool SoundControlsEnabled(const OptionsValues& values) { return values.playSoundOnStart != 0; }
 
 bool PlayTimeListEnabled(const OptionsValues& values) { return values.alwaysPlayAgain != 0; }
+
+bool CustomPayTableEnabled(const OptionsValues& values) { return values.payTable == kCustomPayTable; }
 
 void OnPlayTimeChanged(OptionsValues& values) { values.alwaysPlayAgain = 1; }
 
@@ -55,6 +60,8 @@ Settings SettingsFromOptions(const OptionsValues& values, const Settings& shown)
   record.EditValue = values.bet;
   record.BetMax = values.betMax;
   record.Strategy = values.expertHolds != 0 ? kExpertStrategy : kRuleStrategy;
+  record.PayTable = values.payTable;
+  record.CustomPayTable = values.customPayTable;
   return record;
 }
 

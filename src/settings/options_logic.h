@@ -34,6 +34,8 @@ struct OptionsValues {
   int speed = kMinPlaySpeed;    // slider position
   bool betMax = false;          // "Bet Max" selected, else "Bet Per Line"
   int expertHolds = 0;          // check box: Strategy is the exact analysis
+  int payTable = kNoSelection;  // selected index of the pay-table list
+  std::string customPayTable;   // the custom row's nine pays, as typed
 
   friend bool operator==(const OptionsValues&, const OptionsValues&) = default;
 };
@@ -49,9 +51,11 @@ OptionsValues OpenOptions(Settings& record);
 OptionsValues DefaultOptions();
 
 // The enable rules: the sound file box and its two buttons follow "Play sound
-// on startup", the play-time list follows "Always play again".
+// on startup", the play-time list follows "Always play again", the custom
+// row's box is open while "Custom" is the chosen pay table.
 bool SoundControlsEnabled(const OptionsValues& values);
 bool PlayTimeListEnabled(const OptionsValues& values);
+bool CustomPayTableEnabled(const OptionsValues& values);
 
 // A play time was chosen: a time limit needs "Always play again".
 void OnPlayTimeChanged(OptionsValues& values);

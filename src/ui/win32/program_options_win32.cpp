@@ -4,6 +4,7 @@
 
 #include "platform/win32/win32_text.h"
 #include "settings/options_layout.h"
+#include "settings/pay_table_choice.h"
 #include "ui/win32/dialog_controls_win32.h"
 #include "ui/win32/file_chooser_win32.h"
 
@@ -52,6 +53,10 @@ DialogTemplate OptionsTemplate() {
   Add(t, Kind::ComboBox, IDC_BET, "", kDropDownList, kBetDu);
   Add(t, Kind::Button, IDC_BET_MAX, "Bet Max", BS_AUTORADIOBUTTON, kBetMaxDu);
   Add(t, Kind::Button, IDC_EXPERT_HOLDS, "Expert holds (exact analysis)", kCheckBox | WS_GROUP, kExpertHoldsDu);
+  Add(t, Kind::Static, kNoId, "Pay table", SS_LEFT, kPayTableLabelDu);
+  Add(t, Kind::ComboBox, IDC_PAY_TABLE, "", kDropDownList | WS_GROUP, kPayTableDu);
+  t.Add(Kind::Edit, IDC_CUSTOM_PAY_TABLE, "", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | WS_VISIBLE, kCustomPayTableDu.x,
+        kCustomPayTableDu.y, kCustomPayTableDu.width, kCustomPayTableDu.height, WS_EX_CLIENTEDGE);
   Add(t, Kind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, kOkDu);
   Add(t, Kind::Button, IDC_DEFAULT, "Default", BS_PUSHBUTTON | WS_TABSTOP, kDefaultDu);
   Add(t, Kind::Button, IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, kCancelDu);
@@ -78,6 +83,7 @@ void CProgramOptions::OnInitDialog() {
   SetButtonIcon(Item(IDC_TEST_SOUND), playIcon_);
   FillDropDownList(Item(IDC_PLAY_TIME), kPlayTimeItems);
   FillDropDownList(Item(IDC_BET), kBetItems);
+  FillDropDownList(Item(IDC_PAY_TABLE), kPayTableItems);
   model_.OnOpen();
 }
 
@@ -90,6 +96,9 @@ bool CProgramOptions::OnCommand(int id, int notification) {
     case IDC_DEFAULT: model_.OnDefault(); return true;
     case IDC_PLAY_TIME:
       if (notification == CBN_SELCHANGE) model_.OnPlayTimeChange();
+      return true;
+    case IDC_PAY_TABLE:
+      if (notification == CBN_SELCHANGE) model_.OnPayTableChange();
       return true;
     case IDOK:
       model_.OnOk();
@@ -125,7 +134,9 @@ OptionsValues CProgramOptions::Read() const {
                        .bet = DropDownListSelection(Item(IDC_BET)),
                        .speed = SliderPosition(Item(IDC_SPEED)),
                        .betMax = checked(IDC_BET_MAX) != 0,
-                       .expertHolds = checked(IDC_EXPERT_HOLDS)};
+                       .expertHolds = checked(IDC_EXPERT_HOLDS),
+                       .payTable = DropDownListSelection(Item(IDC_PAY_TABLE)),
+                       .customPayTable = ItemText(IDC_CUSTOM_PAY_TABLE)};
 }
 
 void CProgramOptions::Show(const OptionsValues& values) {
@@ -141,6 +152,8 @@ void CProgramOptions::Show(const OptionsValues& values) {
   SetSliderPosition(Item(IDC_SPEED), values.speed);
   CheckRadioButton(handle(), IDC_BET_PER_LINE, IDC_BET_MAX, values.betMax ? IDC_BET_MAX : IDC_BET_PER_LINE);
   check(IDC_EXPERT_HOLDS, values.expertHolds);
+  SelectInDropDownList(Item(IDC_PAY_TABLE), values.payTable);
+  SetItemText(IDC_CUSTOM_PAY_TABLE, values.customPayTable);
 }
 
 void CProgramOptions::ShowSpeedCaption(const std::string& caption) { SetItemText(IDC_SPEED_GROUP, caption); }
@@ -150,6 +163,10 @@ void CProgramOptions::EnableSoundControls(bool enable) {
 }
 
 void CProgramOptions::EnablePlayTimeList(bool enable) { EnableWindow(Item(IDC_PLAY_TIME), enable ? TRUE : FALSE); }
+
+void CProgramOptions::EnableCustomPayTable(bool enable) {
+  EnableWindow(Item(IDC_CUSTOM_PAY_TABLE), enable ? TRUE : FALSE);
+}
 
 void CProgramOptions::ReportSaveFailure(const std::string& message) {
   MessageBoxW(handle(), win32::WideFromUtf8(message).c_str(), win32::WideFromUtf8(kSaveFailureTitle).c_str(),

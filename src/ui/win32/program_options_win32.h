@@ -30,6 +30,7 @@ class CProgramOptions final : public ModalDialog, private OptionsControls {
   void ShowSpeedCaption(const std::string& caption) override;
   void EnableSoundControls(bool enable) override;
   void EnablePlayTimeList(bool enable) override;
+  void EnableCustomPayTable(bool enable) override;
   void ReportSaveFailure(const std::string& message) override;
 
   HICON playIcon_;

@@ -12,7 +12,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <span>
+
 #include "settings/options_layout.h"
+#include "settings/pay_table_choice.h"
 
 namespace karvelo {
 namespace {
@@ -42,7 +45,7 @@ void PlaceAtLeastOwnHeight(wxWindow* control, const DialogUnitRect& du) {
   }
 }
 
-wxArrayString Items(const std::array<const char*, 7>& items) {
+wxArrayString Items(std::span<const char* const> items) {
   wxArrayString out;
   for (const char* item : items) out.Add(item);
   return out;
@@ -102,6 +105,13 @@ void CProgramOptions::CreateControls(const wxIcon& playIcon, const wxIcon& brows
   place(betMax_ = new wxRadioButton(this, IDC_BET_MAX, "Bet Max"), kBetMaxDu);
 
   place(expertHolds_ = new wxCheckBox(this, IDC_EXPERT_HOLDS, "Expert holds (exact analysis)"), kExpertHoldsDu);
+  place(new wxStaticText(this, wxID_ANY, "Pay table"), kPayTableLabelDu);
+  payTable_ = new wxChoice(this, IDC_PAY_TABLE, wxDefaultPosition, wxDefaultSize, Items(kPayTableItems));
+  PlaceAtOwnHeight(payTable_, kPayTableDu, kDropDownRowDu);
+  place(customPayTable_ = new wxTextCtrl(this, IDC_CUSTOM_PAY_TABLE, "", wxDefaultPosition, wxDefaultSize,
+                                         wxTE_DONTWRAP),
+        kCustomPayTableDu);
+  customPayTable_->SetToolTip("Custom: nine pays per coin, royal flush first");
 
   wxButton* ok = new wxButton(this, wxID_OK, "OK");
   place(ok, kOkDu);
@@ -111,6 +121,7 @@ void CProgramOptions::CreateControls(const wxIcon& playIcon, const wxIcon& brows
 
   playSound_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { model_.OnPlaySoundCheck(); });
   playTime_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { model_.OnPlayTimeChange(); });
+  payTable_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { model_.OnPayTableChange(); });
   alwaysPlayAgain_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { model_.OnAlwaysPlayAgainCheck(); });
   testSound_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.OnTestSound(); });
   browseSound_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowseSound(); });
@@ -133,7 +144,9 @@ OptionsValues CProgramOptions::Read() const {
                        .bet = bet_->GetSelection(),
                        .speed = speed_->GetValue(),
                        .betMax = betMax_->GetValue(),
-                       .expertHolds = Checked(expertHolds_)};
+                       .expertHolds = Checked(expertHolds_),
+                       .payTable = payTable_->GetSelection(),
+                       .customPayTable = customPayTable_->GetValue().utf8_string()};
 }
 
 void CProgramOptions::Show(const OptionsValues& values) {
@@ -148,6 +161,8 @@ void CProgramOptions::Show(const OptionsValues& values) {
   speed_->SetValue(values.speed);
   (values.betMax ? betMax_ : betPerLine_)->SetValue(true);
   expertHolds_->SetValue(values.expertHolds != 0);
+  payTable_->SetSelection(values.payTable);
+  customPayTable_->ChangeValue(wxString::FromUTF8(values.customPayTable));
 }
 
 void CProgramOptions::ShowSpeedCaption(const std::string& caption) { speedGroup_->SetLabel(caption); }
@@ -159,6 +174,8 @@ void CProgramOptions::EnableSoundControls(bool enable) {
 }
 
 void CProgramOptions::EnablePlayTimeList(bool enable) { playTime_->Enable(enable); }
+
+void CProgramOptions::EnableCustomPayTable(bool enable) { customPayTable_->Enable(enable); }
 
 void CProgramOptions::ReportSaveFailure(const std::string& message) {
   wxMessageBox(wxString::FromUTF8(message), kSaveFailureTitle, wxOK | wxICON_ERROR, this);

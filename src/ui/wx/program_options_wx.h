@@ -40,6 +40,7 @@ class CProgramOptions : public wxDialog, private OptionsControls {
   void ShowSpeedCaption(const std::string& caption) override;
   void EnableSoundControls(bool enable) override;
   void EnablePlayTimeList(bool enable) override;
+  void EnableCustomPayTable(bool enable) override;
   void ReportSaveFailure(const std::string& message) override;
 
   OptionsDialogModel model_;
@@ -58,6 +59,8 @@ class CProgramOptions : public wxDialog, private OptionsControls {
   wxChoice* bet_;
   wxRadioButton* betMax_;
   wxCheckBox* expertHolds_;
+  wxChoice* payTable_;
+  wxTextCtrl* customPayTable_;
 };
 
 }  // namespace karvelo

@@ -380,6 +380,7 @@ TEST_F(DesktopMenus, ASharedInstallGivesItsValuesUntilTheUserSavesHisOwn) {
                      "AlwaysHint:=0\nMinimizeToTray:=0\n"
                      "[SPEED]\nPlaySpeed:=4\n"
                      "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
+                     "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
                      "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
   EXPECT_EQ(FileText(IniPath()), shared);
 }
@@ -442,6 +443,7 @@ TEST_F(DesktopMenus, OptionsChangedWithClicksAreSavedAndTheWindowsTopmostStateFo
                        "AlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=0\n"
                        "[SPEED]\nPlaySpeed:=4\n"
                        "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
+                       "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
                        "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
   EXPECT_TRUE(WaitUntil([&] { return !probe_.HasNetWmState(main_, "_NET_WM_STATE_ABOVE"); }))
       << "the window is still topmost";

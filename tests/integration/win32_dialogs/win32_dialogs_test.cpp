@@ -21,6 +21,7 @@
 #include "platform/fake/recording_shell.h"
 #include "platform/fake/recording_sound.h"
 #include "settings/options_layout.h"
+#include "settings/pay_table_choice.h"
 #include "settings/settings_store.h"
 #include "support/file_text.h"
 #include "ui/win32/about_dlg_win32.h"
@@ -156,6 +157,20 @@ TEST_F(Win32Dialogs, OptionsOkSavesWhatWasClickedOnceAndPutsItInForce) {
     test::PressKeyUntil(VK_END, [&] { return TextOf(bet) == L"Random" || ListSelection(bet) == 6; });
     test::PressKeyUntil(VK_RETURN, [&] { return SendMessageW(bet, CB_GETDROPPEDSTATE, 0, 0) == 0; });
     EXPECT_EQ(ListSelection(bet), 6);
+    // The last pay table, "Custom", opens the box of its nine pays.
+    const HWND pays = GetDlgItem(dialog, IDC_PAY_TABLE);
+    const HWND row = GetDlgItem(dialog, IDC_CUSTOM_PAY_TABLE);
+    EXPECT_FALSE(IsWindowEnabled(row));
+    ASSERT_TRUE(test::ClickToFocus(pays));
+    test::PressKeyUntil(VK_END, [&] { return ListSelection(pays) == kCustomPayTable; });
+    test::PressKeyUntil(VK_RETURN, [&] { return SendMessageW(pays, CB_GETDROPPEDSTATE, 0, 0) == 0; });
+    EXPECT_EQ(TextOf(pays), L"Custom");
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(row) != FALSE; }));
+    ASSERT_TRUE(test::ClickToFocus(row));
+    PressKey(VK_END);
+    for (int i = 0; i < 21; ++i) PressKey(VK_BACK);  // "800,50,25,9,6,4,3,2,1"
+    test::TypeText(L"800,50,25,8,5,4,3,2,1");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(row) == L"800,50,25,8,5,4,3,2,1"; })) << "typing went astray";
     const HWND speed = GetDlgItem(dialog, IDC_SPEED);
     ASSERT_TRUE(test::ClickToFocus(speed));
     EXPECT_TRUE(test::PressKeyUntil(VK_END, [&] { return SendMessageW(speed, TBM_GETPOS, 0, 0) == 10; }));
@@ -169,10 +184,13 @@ TEST_F(Win32Dialogs, OptionsOkSavesWhatWasClickedOnceAndPutsItInForce) {
             "AlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=0\r\n"
             "[SPEED]\r\nPlaySpeed:=10\r\n"
             "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\nEditValue:=6\r\nBetMax:=1\r\nStrategy:=1\r\n"
+            "PayTable:=6\r\nCustomPayTable:=800,50,25,8,5,4,3,2,1\r\n"
             "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=chime.wav\r\n");
   EXPECT_FALSE(record_.AlwaysOnTop);
   EXPECT_EQ(record_.Strategy, kExpertStrategy);
   EXPECT_EQ(record_.EditValue, 6);
+  EXPECT_EQ(record_.PayTable, kCustomPayTable);
+  EXPECT_EQ(record_.CustomPayTable, "800,50,25,8,5,4,3,2,1");
   EXPECT_EQ(record_.PlaySpeed, 10);
   EXPECT_EQ(record_.SoundFile, "chime.wav");
   ASSERT_EQ(sound_.played.size(), 1u) << "Test Sound plays the file in the box, unsaved";

@@ -10,6 +10,7 @@
 
 #include "platform/fake/recording_sound.h"
 #include "settings/paths.h"
+#include "settings/pay_table_choice.h"
 #include "settings/settings_store.h"
 #include "support/file_text.h"
 #include "support/temp_dir.h"
@@ -26,12 +27,14 @@ class FakeControls final : public OptionsControls {
   void ShowSpeedCaption(const std::string& text) override { caption = text; }
   void EnableSoundControls(bool enable) override { soundControls = enable; }
   void EnablePlayTimeList(bool enable) override { playTimeList = enable; }
+  void EnableCustomPayTable(bool enable) override { customPayTable = enable; }
   void ReportSaveFailure(const std::string& message) override { failures.push_back(message); }
 
   OptionsValues values;
   std::string caption;
   bool soundControls = true;
   bool playTimeList = false;
+  bool customPayTable = true;
   std::vector<std::string> failures;
 };
 
@@ -87,6 +90,56 @@ TEST_F(OptionsDialog, EachHandlerReadsTheControlsAppliesItsRuleAndShowsTheResult
   model.OnSoundChosen("/sounds/chime.wav");
   EXPECT_EQ(controls_.values.soundFile, "/sounds/chime.wav");
   EXPECT_EQ(controls_.values.speed, 9) << "the other controls keep what the user set";
+}
+
+TEST_F(OptionsDialog, ThePayTableListOpensTheCustomRowOnlyForCustom) {
+  record_.PayTable = kCustomPayTable;
+  record_.CustomPayTable = "4000,50,25,8,5,4,3,2,1";
+  auto model = Model(dir_.File("Trenmor.ini"));
+  model.OnOpen();
+  EXPECT_EQ(controls_.values.payTable, kCustomPayTable);
+  EXPECT_EQ(controls_.values.customPayTable, "4000,50,25,8,5,4,3,2,1");
+  EXPECT_TRUE(controls_.customPayTable);
+
+  controls_.values.payTable = 3;  // "8/5 Jacks or Better" chosen
+  model.OnPayTableChange();
+  EXPECT_FALSE(controls_.customPayTable);
+  EXPECT_EQ(controls_.values.customPayTable, "4000,50,25,8,5,4,3,2,1") << "the row is kept for later";
+
+  model.OnDefault();
+  EXPECT_EQ(controls_.values.payTable, 0);
+  EXPECT_EQ(controls_.values.customPayTable, "800,50,25,9,6,4,3,2,1");
+  EXPECT_FALSE(controls_.customPayTable);
+}
+
+struct PayTableOk {
+  const char* what;
+  int payTable;
+  const char* customText;
+  int32_t savedPayTable;   // what the record holds after OK
+  const char* savedCustom;
+};
+
+TEST_F(OptionsDialog, OkSavesThePayTableAndCorrectsWhatIsNoTable) {
+  const PayTableOk cases[] = {
+      {"a named table", 3, "800,50,25,9,6,4,3,2,1", 3, "800,50,25,9,6,4,3,2,1"},
+      {"a custom row", kCustomPayTable, " 800, 50,25,8,5,4,3,2,1", kCustomPayTable, "800,50,25,8,5,4,3,2,1"},
+      {"a row of eight pays", kCustomPayTable, "800,50,25,8,5,4,3,2", kCustomPayTable, "800,50,25,9,6,4,3,2,1"},
+      {"no selection", kNoSelection, "800,50,25,9,6,4,3,2,1", 0, "800,50,25,9,6,4,3,2,1"},
+  };
+  for (const PayTableOk& c : cases) {
+    const std::string ini = dir_.File(std::string(c.what) + ".ini");
+    record_ = Settings{};
+    auto model = Model(ini);
+    model.OnOpen();
+    controls_.values.payTable = c.payTable;
+    controls_.values.customPayTable = c.customText;
+    model.OnOk();
+    EXPECT_EQ(record_.PayTable, c.savedPayTable) << c.what;
+    EXPECT_EQ(record_.CustomPayTable, c.savedCustom) << c.what;
+    EXPECT_NE(test::FileText(ini).find("PayTable:=" + std::to_string(c.payTable) + "\n"), std::string::npos)
+        << c.what << ": the file keeps the list's selection, as for the other lists";
+  }
 }
 
 TEST_F(OptionsDialog, DefaultShowsTheDefaultsAndChangesNothingElse) {

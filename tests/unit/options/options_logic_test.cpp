@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "settings/pay_table_choice.h"
 #include "settings/settings_store.h"
 #include "support/file_text.h"
 #include "support/temp_dir.h"
@@ -54,13 +55,16 @@ TEST(OpenOptions, ShowsEveryFieldOfTheRecord) {
   record.BetMax = false;
   record.PlaySpeed = 9;
   record.Strategy = kExpertStrategy;
+  record.PayTable = kCustomPayTable;
+  record.CustomPayTable = "800,50,25,7,5,4,3,2,1";
   const Settings before = record;
 
   const OptionsValues values = OpenOptions(record);
 
   EXPECT_EQ(values, (OptionsValues{.alwaysOnTop = 0, .alwaysHint = 0, .minimizeToTray = 1, .alwaysPlayAgain = 1,
                                    .playSoundOnStart = 1, .soundFile = "/snd/a.wav", .playTime = 2, .bet = 5,
-                                   .speed = 9, .betMax = false, .expertHolds = 1}));
+                                   .speed = 9, .betMax = false, .expertHolds = 1, .payTable = kCustomPayTable,
+                                   .customPayTable = "800,50,25,7,5,4,3,2,1"}));
   EXPECT_EQ(record, before);
 }
 
@@ -68,7 +72,8 @@ TEST(DefaultOptions, AreTheSettingsDefaults) {
   EXPECT_EQ(DefaultOptions(), (OptionsValues{.alwaysOnTop = 1, .alwaysHint = 1, .minimizeToTray = 0,
                                              .alwaysPlayAgain = 1, .playSoundOnStart = 0,
                                              .soundFile = "Trenmor.wav", .playTime = kNeverStopIndex, .bet = 0,
-                                             .speed = 4, .betMax = true, .expertHolds = 0}));
+                                             .speed = 4, .betMax = true, .expertHolds = 0, .payTable = 0,
+                                             .customPayTable = "800,50,25,9,6,4,3,2,1"}));
 }
 
 TEST(EnableRules, SoundControlsFollowPlaySoundOnStartup) {
@@ -77,6 +82,16 @@ TEST(EnableRules, SoundControlsFollowPlaySoundOnStartup) {
   EXPECT_FALSE(SoundControlsEnabled(values));
   values.playSoundOnStart = 1;
   EXPECT_TRUE(SoundControlsEnabled(values));
+}
+
+TEST(EnableRules, CustomRowFollowsTheCustomPayTable) {
+  OptionsValues values;
+  for (int table : {kNoSelection, 0, 3, 5}) {
+    values.payTable = table;
+    EXPECT_FALSE(CustomPayTableEnabled(values)) << table;
+  }
+  values.payTable = kCustomPayTable;
+  EXPECT_TRUE(CustomPayTableEnabled(values));
 }
 
 TEST(EnableRules, ChoosingAPlayTimeTicksAlwaysPlayAgainAndEnablesTheList) {
@@ -161,6 +176,7 @@ TEST_F(OptionsFile, DefaultThenOkWritesTheDefaultsInOrder) {
             "[GENERAL]\nAlwaysOnTop:=1\nHostSite:=http://example.test\nAlwaysHint:=1\nMinimizeToTray:=0\n"
             "[SPEED]\nPlaySpeed:=4\n"
             "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
+            "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
             "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
   Settings reloaded;
   LoadSettings(reloaded, config_);
