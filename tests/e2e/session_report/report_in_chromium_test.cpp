@@ -9,26 +9,15 @@
 #include <thread>
 
 #include "app/session_report.h"
-#include "engine/hand_text.h"
-#include "engine/pay_table.h"
 #include "platform/fake/recording_shell.h"
 #include "screen/png_io.h"
 #include "support/child_process.h"
 #include "support/file_text.h"
 #include "support/temp_dir.h"
+#include "unit/trainer/judged_hand.h"
 
 namespace karvelo {
 namespace {
-
-SessionHand Hand(const char* dealt, HoldMask held, int32_t tokens) {
-  std::string error;
-  PlayedHand hand;
-  hand.dealt = CodesOfHand(ParseHand(dealt, error).value()).value();
-  hand.held = held;
-  hand.bet = 5;
-  hand.tokens = tokens;
-  return {hand, JudgeHold(hand.dealt, held, NineSixJacksOrBetter(5), 5)};
-}
 
 // Runs headless Chromium on the file with extra arguments; its standard output
 // (the DOM for --dump-dom) goes to `output`.
@@ -57,10 +46,10 @@ int CountColour(const Bitmap& picture, uint32_t rgb) {
 
 TEST(SessionReportInChromium, ShowsTheTotalsAndDrawsBothCharts) {
   test::TempDir dir;
-  const std::vector<SessionHand> session{Hand("Jh Qh Kh Ah 2c", 0b11111, 995),
-                                         Hand("9c 9s 9h 9d 3c", 0b01111, 1115),
-                                         Hand("8c 8s 8h Kc Kd", 0b01111, 1110),
-                                         Hand("2c 4d 7h 9s 3c", 0, 1105)};
+  const std::vector<SessionHand> session{test::JudgedHand("Jh Qh Kh Ah 2c", 0b11111, 995),
+                                         test::JudgedHand("9c 9s 9h 9d 3c", 0b01111, 1115),
+                                         test::JudgedHand("8c 8s 8h Kc Kd", 0b01111, 1110),
+                                         test::JudgedHand("2c 4d 7h 9s 3c", 0, 1105)};
   const std::string page = dir.File("session-report.html");
   RecordingShell shell;
   ASSERT_TRUE(OpenSessionReport(session, page, shell));

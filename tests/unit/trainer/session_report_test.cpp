@@ -5,25 +5,13 @@
 #include <algorithm>
 
 #include "app/session_report.h"
-#include "engine/hand_text.h"
-#include "engine/pay_table.h"
 #include "platform/fake/recording_shell.h"
 #include "support/file_text.h"
 #include "support/temp_dir.h"
+#include "unit/trainer/judged_hand.h"
 
 namespace karvelo {
 namespace {
-
-SessionHand Hand(const char* dealt, HoldMask held, int32_t tokens, bool autoPlayed) {
-  std::string error;
-  PlayedHand hand;
-  hand.dealt = CodesOfHand(ParseHand(dealt, error).value()).value();
-  hand.held = held;
-  hand.bet = 5;
-  hand.tokens = tokens;
-  hand.autoPlayed = autoPlayed;
-  return {hand, JudgeHold(hand.dealt, held, NineSixJacksOrBetter(5), 5)};
-}
 
 // The points attribute of the polyline with this id.
 std::vector<std::string> Points(const std::string& page, const std::string& id) {
@@ -42,9 +30,9 @@ std::vector<std::string> Points(const std::string& page, const std::string& id) 
 }
 
 const std::vector<SessionHand> kSession{
-    Hand("Jh Qh Kh Ah 2c", 0b11111, 995, false),  // gave up 92.77 coins
-    Hand("9c 9s 9h 9d 3c", 0b01111, 1115, true),  // auto-played: not the player's
-    Hand("9c 9s 9h 9d 3c", 0b11111, 1235, false),  // as good as the best
+    test::JudgedHand("Jh Qh Kh Ah 2c", 0b11111, 995, false),  // gave up 92.77 coins
+    test::JudgedHand("9c 9s 9h 9d 3c", 0b01111, 1115, true),  // auto-played: not the player's
+    test::JudgedHand("9c 9s 9h 9d 3c", 0b11111, 1235, false),  // as good as the best
 };
 
 TEST(SessionReport, PageShowsTotalsAndAPointPerHand) {
