@@ -5,18 +5,34 @@
 namespace karvelo {
 
 ChosenDesktop::ChosenDesktop(Parts parts)
-    : d_(std::move(parts.desktop)),
-      start_(std::move(parts.start)),
-      explanation_(std::move(parts.explanation)),
-      state_(start_ ? State::Waiting : State::Started) {}
+    : d_(std::move(parts.desktop)), explanation_(std::move(parts.explanation)), state_(State::Started) {
+  if (parts.start) {
+    start_ = std::make_shared<Start>();
+    start_->run = std::move(parts.start);
+    state_ = State::Waiting;
+  }
+}
+
+ChosenDesktop::~ChosenDesktop() {
+  if (!starter_.joinable()) return;
+  if (start_->done.load(std::memory_order_acquire)) {
+    starter_.join();
+  } else {
+    // The desktop may wait minutes for the user's answer: the program ends
+    // without it, leaving the adapter to the thread.
+    start_->orphan = std::move(d_);
+    starter_.detach();
+  }
+}
 
 std::string ChosenDesktop::UnavailableReason() const {
   switch (state_) {
     case State::Waiting:
     case State::Explained:
+    case State::Starting:
       return explanation_.empty() ? "Starting screen sharing" : explanation_;
     case State::Failed:
-      return startError_.empty() ? "Screen sharing could not start" : startError_;
+      return start_->error.empty() ? "Screen sharing could not start" : start_->error;
     case State::Started:
       break;
   }
@@ -27,9 +43,16 @@ std::vector<WindowId> ChosenDesktop::TopLevelWindows() {
   if (state_ == State::Waiting && !explanation_.empty()) {
     state_ = State::Explained;
   } else if (state_ == State::Waiting || state_ == State::Explained) {
-    state_ = start_(startError_) ? State::Started : State::Failed;
+    state_ = State::Starting;
+    starter_ = std::thread([start = start_] {
+      start->succeeded = start->run(start->error);
+      start->done.store(true, std::memory_order_release);
+    });
+  } else if (state_ == State::Starting && start_->done.load(std::memory_order_acquire)) {
+    starter_.join();
+    state_ = start_->succeeded ? State::Started : State::Failed;
   }
-  return state_ == State::Started ? d_->TopLevelWindows() : std::vector<WindowId>{};
+  return Ready() ? d_->TopLevelWindows() : std::vector<WindowId>{};
 }
 
 }  // namespace karvelo

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "app/chosen_desktop.h"
 #include "app/display_server_choice.h"
@@ -83,45 +87,68 @@ TEST(ScreenCastToken, IsStoredBesideTheOtherKeysAndReplaced) {
   EXPECT_EQ(text, "[GENERAL]\nAlwaysOnTop:=0\nScreenCastToken:=9c1d-second\n[SPEED]\nPlaySpeed:=2\n");
 }
 
-// A desktop with one window, behind a start that the test scripts.
+// A desktop with one window, behind a start that the test scripts: it may be
+// held until the test releases it, as the share dialog holds a real one.
 struct StartScript {
   bool succeeds = true;
-  int calls = 0;
+  std::atomic<int> calls{0};
+  std::promise<void> release;
+  bool held = false;
 };
 
-ChosenDesktop::Parts PartsWith(StartScript* script, std::string explanation) {
+constexpr const char* kExplanation = "Allow screen sharing in the dialog to let Karvelo see the game";
+constexpr const char* kRefused = "Screen sharing was not allowed: Karvelo cannot see the game";
+
+ChosenDesktop::Parts PartsWith(FakeDesktop*& fake, StartScript* script, std::string explanation) {
   auto desktop = std::make_unique<FakeDesktop>();
   FakeWindow window;
   window.className = "Chromium";
   window.title = "Table";
   window.rect = {0, 0, 800, 600};
   desktop->AddWindow(window);
+  fake = desktop.get();
   std::function<bool(std::string&)> start;
   if (script != nullptr) {
-    start = [script](std::string& error) {
+    start = [script, released = std::shared_future<void>(script->release.get_future())](std::string& error) {
       ++script->calls;
-      if (!script->succeeds) error = "Screen sharing was not allowed: Karvelo cannot see the game";
+      if (script->held) released.wait();
+      if (!script->succeeds) error = kRefused;
       return script->succeeds;
     };
   }
   return {.desktop = std::move(desktop), .start = std::move(start), .explanation = std::move(explanation)};
 }
 
+// Uses the desktop once per watch cycle until its start has ended.
+std::vector<WindowId> UseUntilStarted(ChosenDesktop& desktop, const std::string& pendingReason) {
+  std::vector<WindowId> windows;
+  for (int cycle = 0; cycle < 400; ++cycle) {
+    windows = desktop.TopLevelWindows();
+    if (desktop.UnavailableReason() != pendingReason) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return windows;
+}
+
 TEST(ChosenDesktop, WithoutAStartIsTheAdapterItself) {
-  ChosenDesktop desktop(PartsWith(nullptr, ""));
+  FakeDesktop* fake = nullptr;
+  ChosenDesktop desktop(PartsWith(fake, nullptr, ""));
   EXPECT_TRUE(desktop.Available());
   EXPECT_EQ(desktop.TopLevelWindows().size(), 1u);
   EXPECT_EQ(desktop.UnavailableReason(), "");
+  desktop.MoveMouse({5, 6});
+  EXPECT_EQ(fake->CursorPos(), (Point{5, 6}));
 }
 
 TEST(ChosenDesktop, ExplainsForOneCycleThenStartsOnce) {
   StartScript script;
-  ChosenDesktop desktop(PartsWith(&script, "Allow screen sharing in the dialog to let Karvelo see the game"));
+  FakeDesktop* fake = nullptr;
+  ChosenDesktop desktop(PartsWith(fake, &script, kExplanation));
   EXPECT_FALSE(desktop.Available());
-  EXPECT_EQ(desktop.UnavailableReason(), "Allow screen sharing in the dialog to let Karvelo see the game");
+  EXPECT_EQ(desktop.UnavailableReason(), kExplanation);
   EXPECT_TRUE(desktop.TopLevelWindows().empty()) << "the first cycle only shows the explanation";
   EXPECT_EQ(script.calls, 0);
-  EXPECT_EQ(desktop.TopLevelWindows().size(), 1u);
+  EXPECT_EQ(UseUntilStarted(desktop, kExplanation).size(), 1u);
   EXPECT_EQ(script.calls, 1);
   EXPECT_TRUE(desktop.Available());
   EXPECT_EQ(desktop.UnavailableReason(), "");
@@ -131,18 +158,53 @@ TEST(ChosenDesktop, ExplainsForOneCycleThenStartsOnce) {
 
 TEST(ChosenDesktop, WithoutAnExplanationStartsAtFirstUse) {
   StartScript script;
-  ChosenDesktop desktop(PartsWith(&script, ""));
-  EXPECT_EQ(desktop.TopLevelWindows().size(), 1u);
+  FakeDesktop* fake = nullptr;
+  ChosenDesktop desktop(PartsWith(fake, &script, ""));
+  EXPECT_EQ(UseUntilStarted(desktop, "Starting screen sharing").size(), 1u);
   EXPECT_EQ(script.calls, 1);
 }
 
+TEST(ChosenDesktop, WhileTheUserDecidesNothingIsReadOrSent) {
+  StartScript script;
+  script.held = true;
+  FakeDesktop* fake = nullptr;
+  ChosenDesktop desktop(PartsWith(fake, &script, ""));
+  EXPECT_TRUE(desktop.TopLevelWindows().empty());  // starts, and returns at once
+  for (int cycle = 0; cycle < 3; ++cycle) EXPECT_TRUE(desktop.TopLevelWindows().empty());
+  desktop.MoveMouse({40, 50});
+  desktop.Button(MouseButton::Left, true);
+  Bitmap shot;
+  EXPECT_FALSE(desktop.CaptureScreen(0, 0, 9, 9, shot));
+  EXPECT_TRUE(fake->Events().empty());
+  EXPECT_EQ(desktop.UnavailableReason(), "Starting screen sharing");
+  script.release.set_value();
+  EXPECT_EQ(UseUntilStarted(desktop, "Starting screen sharing").size(), 1u);
+  EXPECT_TRUE(desktop.CaptureScreen(0, 0, 9, 9, shot));
+}
+
 TEST(ChosenDesktop, AFailedStartStaysTheReasonAndIsNotRetried) {
-  StartScript script{.succeeds = false};
-  ChosenDesktop desktop(PartsWith(&script, ""));
+  StartScript script;
+  script.succeeds = false;
+  FakeDesktop* fake = nullptr;
+  ChosenDesktop desktop(PartsWith(fake, &script, ""));
+  EXPECT_TRUE(UseUntilStarted(desktop, "Starting screen sharing").empty());
   for (int cycle = 0; cycle < 3; ++cycle) EXPECT_TRUE(desktop.TopLevelWindows().empty());
   EXPECT_EQ(script.calls, 1);
   EXPECT_FALSE(desktop.Available());
-  EXPECT_EQ(desktop.UnavailableReason(), "Screen sharing was not allowed: Karvelo cannot see the game");
+  EXPECT_EQ(desktop.UnavailableReason(), kRefused);
+}
+
+TEST(ChosenDesktop, EndsWhileTheStartStillWaits) {
+  auto script = std::make_unique<StartScript>();
+  script->held = true;
+  FakeDesktop* fake = nullptr;
+  {
+    ChosenDesktop desktop(PartsWith(fake, script.get(), ""));
+    desktop.TopLevelWindows();
+  }  // returns although the start has not ended
+  script->release.set_value();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(script->calls, 1);
 }
 
 }  // namespace
