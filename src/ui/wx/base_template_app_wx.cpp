@@ -32,7 +32,11 @@ std::unique_ptr<RemoteSession> WaylandSession(const CConfig& config, bool& asks)
   if (!PortalRemoteSession::Offered() && MutterRemoteSession::Offered()) return std::make_unique<MutterRemoteSession>();
   PortalRemoteSession::Options portal;
   portal.restoreToken = LoadScreenCastToken(config);
-  portal.keepRestoreToken = [](const std::string& next) { StoreScreenCastToken(CConfig(), next); };
+  // The session starts on a thread of its own; the file is written on the
+  // window's thread, as the Options dialog writes it.
+  portal.keepRestoreToken = [](const std::string& next) {
+    wxTheApp->CallAfter([next] { StoreScreenCastToken(CConfig(), next); });
+  };
   // Without a token from an earlier approval the desktop asks the user.
   asks = portal.restoreToken.empty();
   return std::make_unique<PortalRemoteSession>(std::move(portal));
