@@ -222,6 +222,36 @@ TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
   SaveForDocs("assistant-hint.png");
 }
 
+// The trainer's four lines: a box at the panel's bottom (212 x 177 at (8, 11)),
+// 4 x 11 + 1 rows high, black with white text; removed with an empty note.
+TEST_F(MainWindowTest, TrainerNoteShowsInADarkBoxAtTheBottomOfTheDisplay) {
+  const WindowRect box{8, 11 + 177 - 45, 8 + 212, 11 + 177};
+  const auto count = [&](const Bitmap& shot, auto test) {
+    int n = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) n += test(shot.at(x, y) & 0xFFFFFF);
+    }
+    return n;
+  };
+  const auto black = [](uint32_t rgb) { return rgb == 0; };
+  const auto lit = [](uint32_t rgb) { return GreenOf(rgb) > 100; };  // text, smoothed at its edges
+  window_->ShowTrainerNote({"You held Jh Qh Kh Ah 2c", "Best: hold Jh Qh Kh Ah, you gave up 92.77 coins",
+                            "Hands 1, mistakes 1, cost 92.77", "Return 0.0% (best 1855.3%)"});
+  Bitmap shot;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        shot = CaptureClient(desktop_, window_);
+        return count(shot, black) > 212 * 45 / 2;
+      },
+      milliseconds(3000)));
+  EXPECT_GT(count(shot, lit), 300) << "the text";
+  SaveForDocs("trainer-note.png");
+
+  window_->ShowTrainerNote({});
+  EXPECT_TRUE(PumpUntil([&] { return PanelDifferencesBelowTheCards(CaptureClient(desktop_, window_)) == 0; },
+                        milliseconds(3000)));
+}
+
 }  // namespace
 }  // namespace karvelo
 
