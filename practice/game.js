@@ -1,4 +1,5 @@
-// Rules of the practice table: 9/6 Jacks or Better, seeded shuffle, payouts.
+// Rules of the practice table: Jacks or Better (9/6 unless the page names another pay
+// table), seeded shuffle, payouts.
 // The in-process model (practice/cpp/game.cpp) follows the same rules step for step.
 //
 // Cards are numbers 0..51: rank = card % 13 (0 is a two ... 12 an ace),
@@ -20,8 +21,19 @@ Practice.RANK_CHARS = "23456789TJQKA";
 Practice.SUIT_CHARS = "CSHD";
 Practice.CATEGORIES = ["ROYAL FLUSH", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE", "FLUSH",
                        "STRAIGHT", "THREE OF A KIND", "TWO PAIR", "JACKS OR BETTER"];
-Practice.PAYS = [250, 50, 25, 9, 6, 4, 3, 2, 1];
-Practice.ROYAL_MAX_COINS_PAY = 800;
+// Pays per coin, in CATEGORIES order; the royal flush's figure is its pay with five coins
+// bet, below five it pays ROYAL_PAY_BELOW_MAX per coin on every table.
+Practice.PAY_TABLES = {
+  "9-6": [800, 50, 25, 9, 6, 4, 3, 2, 1],
+  "9-5": [800, 50, 25, 9, 5, 4, 3, 2, 1],
+  "8-6": [800, 50, 25, 8, 6, 4, 3, 2, 1],
+  "8-5": [800, 50, 25, 8, 5, 4, 3, 2, 1],
+  "7-5": [800, 50, 25, 7, 5, 4, 3, 2, 1],
+  "6-5": [800, 50, 25, 6, 5, 4, 3, 2, 1]
+};
+Practice.PAYS = Practice.PAY_TABLES["9-6"];  // the table the art pictures
+Practice.ROYAL_PAY_BELOW_MAX = 250;
+Practice.MAX_PAY = 10000;
 Practice.START_TOKENS = 1000;
 Practice.MAX_BET = 5;
 
@@ -45,6 +57,18 @@ Practice.shuffledDeck = function (generator) {
     var t = deck[i]; deck[i] = deck[j]; deck[j] = t;
   }
   return deck;
+};
+
+// The pays a `pay` parameter names: a table's name ("8-5") or nine whole numbers 0..MAX_PAY
+// separated by commas, royal flush first; 9/6 for anything else.
+Practice.payTable = function (text) {
+  if (text !== null && Object.prototype.hasOwnProperty.call(Practice.PAY_TABLES, text)) {
+    return Practice.PAY_TABLES[text];
+  }
+  var fields = text === null ? [] : text.split(",");
+  var pays = fields.map(function (f) { return /^\s*\d{1,5}\s*$/.test(f) ? parseInt(f, 10) : -1; });
+  var good = pays.length === 9 && pays.every(function (p) { return p >= 0 && p <= Practice.MAX_PAY; });
+  return good ? pays : Practice.PAYS;
 };
 
 // Index into CATEGORIES, or -1 when the hand pays nothing.
@@ -73,15 +97,17 @@ Practice.category = function (cards) {
   return -1;
 };
 
-Practice.payout = function (category, bet) {
+Practice.payout = function (category, bet, pays) {
   if (category < 0) return 0;
-  if (category === 0 && bet === Practice.MAX_BET) return Practice.ROYAL_MAX_COINS_PAY * bet;
-  return Practice.PAYS[category] * bet;
+  if (category === 0 && bet !== Practice.MAX_BET) return Practice.ROYAL_PAY_BELOW_MAX * bet;
+  return pays[category] * bet;
 };
 
-// The game: phases "betting" and "hold". `onHandFinished(record)` gets the log record.
-Practice.Game = function (seed, onHandFinished) {
+// The game: phases "betting" and "hold". `onHandFinished(record)` gets the log record;
+// `pays` (PAY_TABLES) is 9/6 when not given.
+Practice.Game = function (seed, onHandFinished, pays) {
   this.seed = seed >>> 0;
+  this.pays = pays || Practice.PAYS;
   this.generator = new Practice.Generator(seed);
   this.onHandFinished = onHandFinished || function () {};
   this.phase = "betting";
@@ -141,7 +167,7 @@ Practice.Game.prototype.draw = function () {
     if (this.held[i]) heldPositions.push(i); else this.cards[i] = this.deck[this.nextCard++];
   }
   this.lastCategory = Practice.category(this.cards);
-  this.lastWin = Practice.payout(this.lastCategory, this.bet);
+  this.lastWin = Practice.payout(this.lastCategory, this.bet, this.pays);
   this.tokens += this.lastWin;
   this.hands += 1;
   this.held = [false, false, false, false, false];

@@ -150,6 +150,57 @@ var PRACTICE_LAYOUT = {
    "space": 3,
    "tops": {}
   },
+  "pay-bet": {
+   "gap": 1,
+   "glyphs": {
+    "0": "pay-bet:0",
+    "1": "pay-bet:1",
+    "2": "pay-bet:2",
+    "3": "pay-bet:3",
+    "4": "pay-bet:4",
+    "5": "pay-bet:5",
+    "6": "pay-bet:6",
+    "7": "pay-bet:7",
+    "8": "pay-bet:8",
+    "9": "pay-bet:9"
+   },
+   "space": 0,
+   "tops": {}
+  },
+  "pay-normal": {
+   "gap": 1,
+   "glyphs": {
+    "0": "pay-normal:0",
+    "1": "pay-normal:1",
+    "2": "pay-normal:2",
+    "3": "pay-normal:3",
+    "4": "pay-normal:4",
+    "5": "pay-normal:5",
+    "6": "pay-normal:6",
+    "7": "pay-normal:7",
+    "8": "pay-normal:8",
+    "9": "pay-normal:9"
+   },
+   "space": 0,
+   "tops": {}
+  },
+  "pay-win": {
+   "gap": 1,
+   "glyphs": {
+    "0": "pay-win:0",
+    "1": "pay-win:1",
+    "2": "pay-win:2",
+    "3": "pay-win:3",
+    "4": "pay-win:4",
+    "5": "pay-win:5",
+    "6": "pay-win:6",
+    "7": "pay-win:7",
+    "8": "pay-win:8",
+    "9": "pay-win:9"
+   },
+   "space": 0,
+   "tops": {}
+  },
   "tokens": {
    "gap": 2,
    "glyphs": {
@@ -207,6 +258,8 @@ var PRACTICE_LAYOUT = {
    ]
   ],
   "left": 10,
+  "numberRight": 40,
+  "numberTop": 5,
   "rowLeft": 5,
   "rowWidth": 380,
   "rows": [
@@ -1178,6 +1231,204 @@ var PRACTICE_LAYOUT = {
   "message:Z": [
    689,
    577,
+   6,
+   7
+  ],
+  "pay-bet:0": [
+   466,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:1": [
+   473,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:2": [
+   480,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:3": [
+   487,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:4": [
+   494,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:5": [
+   501,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:6": [
+   508,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:7": [
+   515,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:8": [
+   522,
+   750,
+   6,
+   7
+  ],
+  "pay-bet:9": [
+   529,
+   750,
+   6,
+   7
+  ],
+  "pay-blank-bet": [
+   420,
+   750,
+   45,
+   18
+  ],
+  "pay-blank-normal": [
+   304,
+   750,
+   45,
+   18
+  ],
+  "pay-blank-win": [
+   536,
+   750,
+   45,
+   18
+  ],
+  "pay-normal:0": [
+   350,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:1": [
+   357,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:2": [
+   364,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:3": [
+   371,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:4": [
+   378,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:5": [
+   385,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:6": [
+   392,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:7": [
+   399,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:8": [
+   406,
+   750,
+   6,
+   7
+  ],
+  "pay-normal:9": [
+   413,
+   750,
+   6,
+   7
+  ],
+  "pay-win:0": [
+   582,
+   750,
+   6,
+   7
+  ],
+  "pay-win:1": [
+   589,
+   750,
+   6,
+   7
+  ],
+  "pay-win:2": [
+   596,
+   750,
+   6,
+   7
+  ],
+  "pay-win:3": [
+   603,
+   750,
+   6,
+   7
+  ],
+  "pay-win:4": [
+   610,
+   750,
+   6,
+   7
+  ],
+  "pay-win:5": [
+   617,
+   750,
+   6,
+   7
+  ],
+  "pay-win:6": [
+   624,
+   750,
+   6,
+   7
+  ],
+  "pay-win:7": [
+   631,
+   750,
+   6,
+   7
+  ],
+  "pay-win:8": [
+   638,
+   750,
+   6,
+   7
+  ],
+  "pay-win:9": [
+   645,
+   750,
    6,
    7
   ],

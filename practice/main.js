@@ -2,6 +2,9 @@
 //   ?seed=N               fixes the shuffle (see game.js); otherwise a random seed
 //   ?x=X&y=Y              top-left corner of the table in the page, CSS pixels; otherwise centred
 //   ?look=a|b|c|frame|frame-small   the art around the anchor (default a)
+//   ?pay=8-5              the pay table: 9-6 (default), 9-5, 8-6, 8-5, 7-5, 6-5, or nine pays per
+//                         coin separated by commas, royal flush first; the pay table shown and
+//                         the wins follow it (see game.js)
 // Served over http(s), every finished hand is posted as JSON to /log on the same server.
 "use strict";
 
@@ -40,7 +43,7 @@
                     body: JSON.stringify(record) }).catch(function () {});
   }
 
-  var game = new Practice.Game(seed, logHand);
+  var game = new Practice.Game(seed, logHand, Practice.payTable(params.get("pay")));
   var images = { table: new Image(), sheet: new Image() };
   var context = canvas.getContext("2d", { alpha: false });
 

@@ -68,6 +68,25 @@ function textCopies(layout, place, text) {
   return out;
 }
 
+// The figures of another table than the pictured 9/6, each over a blank cell in the style of
+// its place: the win row, the bet's column, or plain.
+function payFigureCopies(game, layout, winRow) {
+  var pay = layout.paytable;
+  var out = [];
+  for (var r = 0; r < 9; r++) {
+    for (var k = 0; k < Practice.MAX_BET; k++) {
+      var figure = Practice.payout(r, k + 1, game.pays);
+      if (figure === Practice.payout(r, k + 1, Practice.PAYS)) continue;
+      var style = r === winRow ? "win" : (k === game.bet - 1 ? "bet" : "normal");
+      var left = pay.left + pay.columns[k][0], top = pay.top + pay.rows[r][0];
+      out.push(sprite(layout, "pay-blank-" + style, left + 1, top));
+      out = out.concat(textCopies(layout, { font: "pay-" + style, right: left + pay.numberRight, top: top + pay.numberTop },
+                                  String(figure)));
+    }
+  }
+  return out;
+}
+
 Practice.frameCopies = function (game, layout) {
   var out = [copy("table", 0, 0, layout.size[0], layout.size[1], 0, 0)];
   var pay = layout.paytable;
@@ -82,6 +101,7 @@ Practice.frameCopies = function (game, layout) {
     out.push(copy("sheet", win[0] + pay.rowLeft, win[1] + r[0], pay.rowWidth, r[1],
                   pay.left + pay.rowLeft, pay.top + r[0]));
   }
+  out = out.concat(payFigureCopies(game, layout, row));
   for (var i = 0; i < 5; i++) {
     var face = game.cards ? "card-" + Practice.cardCode(game.cards[i]) : "back";
     out.push(sprite(layout, face, layout.cards.left[i], layout.cards.top));

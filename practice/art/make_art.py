@@ -289,17 +289,20 @@ def button(width, caption, caption_dy, active):
     return b
 
 
+PAY_STYLES = {"normal": (PAY_BG, PAY_TEXT), "bet": (PAY_BET_BG, PAY_BET_TEXT), "win": (PAY_WIN_BG, PAY_WIN_TEXT)}
+PAY_NUMBER_INSET, PAY_NUMBER_TOP = 6, 5  # right edge of a figure inside its column, top inside its row
+
+
 def paytable(style):
-    bg, fg = {"normal": (PAY_BG, PAY_TEXT), "bet": (PAY_BET_BG, PAY_BET_TEXT),
-              "win": (PAY_WIN_BG, PAY_WIN_TEXT)}[style]
+    bg, fg = PAY_STYLES[style]
     w, h = PAYTABLE[1]
     t = Canvas(w, h, bg)
     for r, (name, pays) in enumerate(PAYS):
-        y = PAY_PAD + r * PAY_ROW_H + 5
+        y = PAY_PAD + r * PAY_ROW_H + PAY_NUMBER_TOP
         draw_text(t, UI, name, PAY_PAD + 4, y, fg)
         for k in range(5):
             coins = 4000 if (r == 0 and k == 4) else pays * (k + 1)
-            right = PAY_PAD + PAY_NAME_W + PAY_COL_W * (k + 1) - 6
+            right = PAY_PAD + PAY_NAME_W + PAY_COL_W * (k + 1) - PAY_NUMBER_INSET
             draw_text_right(t, UI, str(coins), right, y, fg)
     if style == "normal":
         for k in range(5):
@@ -448,6 +451,12 @@ def main():
     add_font(sheet, "bet", glyphs.BET, WHITE)
     add_font(sheet, "message", UI, MESSAGE)
     add_font(sheet, "big", UI_BIG, MESSAGE)
+    # Pay-table figures of tables other than 9/6, drawn over the pictured ones: a blank cell,
+    # then the digits as draw_text_right places them, in each style of the pay table.
+    digits = {d: UI[d] for d in "0123456789"}
+    for style, (bg, fg) in PAY_STYLES.items():
+        sheet.add(f"pay-blank-{style}", Canvas(PAY_COL_W - 1, PAY_ROW_H, bg))
+        add_font(sheet, f"pay-{style}", {}, fg, digits)
     picture, rects = sheet.render()
     picture.save(os.path.join(HERE, "sprites.png"), alpha=True)
 
@@ -470,13 +479,15 @@ def main():
                      "columns": [[PAY_PAD + PAY_NAME_W + PAY_COL_W * k, PAY_COL_W] for k in range(5)],
                      "rows": [[PAY_PAD + PAY_ROW_H * r, PAY_ROW_H] for r in range(9)],
                      "columnTop": PAY_PAD, "columnHeight": ph - 2 * PAY_PAD,
-                     "rowLeft": PAY_PAD, "rowWidth": pw - 2 * PAY_PAD},
+                     "rowLeft": PAY_PAD, "rowWidth": pw - 2 * PAY_PAD,
+                     "numberRight": PAY_COL_W - PAY_NUMBER_INSET, "numberTop": PAY_NUMBER_TOP},
         "fonts": {
             "tokens": font_layout("tokens", {**glyphs.TOKENS, ",": glyphs.TOKEN_COMMA}, 2,
                                   {",": glyphs.TOKEN_COMMA_TOP}),
             "bet": font_layout("bet", glyphs.BET, 1),
             "message": font_layout("message", UI, 1),
             "big": font_layout("big", UI_BIG, 2),
+            **{f"pay-{style}": font_layout(f"pay-{style}", digits, 1) for style in PAY_STYLES},
         },
         "texts": {
             "tokens": {"font": "tokens", "right": TOKENS_RIGHT, "top": TOKENS_TOP},

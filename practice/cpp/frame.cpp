@@ -29,16 +29,14 @@ int32_t TextWidth(const Layout& layout, const FontLayout& font, const std::strin
   return text.empty() ? 0 : width + font.gap * static_cast<int32_t>(text.size() - 1);
 }
 
-void AddText(const Layout& layout, const std::string& placeName, const std::string& text, std::vector<Copy>& out) {
-  const auto place = layout.texts.find(placeName);
-  if (place == layout.texts.end()) return;
-  const auto fontIt = layout.fonts.find(place->second.font);
+void AddTextAt(const Layout& layout, const TextPlace& place, const std::string& text, std::vector<Copy>& out) {
+  const auto fontIt = layout.fonts.find(place.font);
   if (fontIt == layout.fonts.end()) return;
   const FontLayout& font = fontIt->second;
   const int32_t width = TextWidth(layout, font, text);
-  int32_t x = place->second.x;
-  if (place->second.align == TextPlace::Align::Right) x = x - width + 1;
-  if (place->second.align == TextPlace::Align::Center) x = x - width / 2;
+  int32_t x = place.x;
+  if (place.align == TextPlace::Align::Right) x = x - width + 1;
+  if (place.align == TextPlace::Align::Center) x = x - width / 2;
   for (char ch : text) {
     if (ch == ' ') {
       x += font.space + font.gap;
@@ -48,8 +46,31 @@ void AddText(const Layout& layout, const std::string& placeName, const std::stri
     if (!glyph) continue;
     const auto top = font.tops.find(ch);
     out.push_back({Copy::Source::Sheet, glyph->x, glyph->y, glyph->w, glyph->h, x,
-                   place->second.top + (top == font.tops.end() ? 0 : top->second)});
+                   place.top + (top == font.tops.end() ? 0 : top->second)});
     x += glyph->w + font.gap;
+  }
+}
+
+void AddText(const Layout& layout, const std::string& placeName, const std::string& text, std::vector<Copy>& out) {
+  const auto place = layout.texts.find(placeName);
+  if (place != layout.texts.end()) AddTextAt(layout, place->second, text, out);
+}
+
+// The figures of another table than the pictured 9/6, each over a blank cell in the style of
+// its place: the win row, the bet's column, or plain.
+void AddPayFigures(const TableState& state, const Layout& layout, int winRow, std::vector<Copy>& out) {
+  const PaytableLayout& pay = layout.paytable;
+  for (int r = 0; r < 9; ++r) {
+    for (int k = 0; k < kMaxBet; ++k) {
+      const int figure = Payout(r, k + 1, state.pays);
+      if (figure == Payout(r, k + 1, kNineSix)) continue;
+      const std::string style = r == winRow ? "win" : (k == state.bet - 1 ? "bet" : "normal");
+      const int32_t left = pay.left + pay.columns[k][0];
+      const int32_t top = pay.top + pay.rows[r][0];
+      AddSprite(layout, "pay-blank-" + style, left + 1, top, out);
+      const TextPlace place{"pay-" + style, TextPlace::Align::Right, left + pay.numberRight, top + pay.numberTop};
+      AddTextAt(layout, place, std::to_string(figure), out);
+    }
   }
 }
 
@@ -68,6 +89,7 @@ void AddPaytable(const TableState& state, const Layout& layout, std::vector<Copy
     out.push_back({Copy::Source::Sheet, winSprite->second.x + pay.rowLeft, winSprite->second.y + r[0], pay.rowWidth,
                    r[1], pay.left + pay.rowLeft, pay.top + r[0]});
   }
+  AddPayFigures(state, layout, row, out);
 }
 
 void AddButton(const Layout& layout, const std::string& button, const std::string& sprite, std::vector<Copy>& out) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
+#include <regex>
 
 namespace karvelo::practice {
 
 namespace {
-constexpr std::array<int, 9> kPays = {250, 50, 25, 9, 6, 4, 3, 2, 1};
-constexpr int kRoyalMaxCoinsPay = 800;
 constexpr int kTen = 8, kJack = 9, kAce = 12, kFive = 3;
 }  // namespace
 
@@ -58,10 +58,35 @@ int Category(const Cards& cards) {
   return kNoCategory;
 }
 
-int Payout(int category, int bet) {
+int Payout(int category, int bet, const Pays& pays) {
   if (category < 0) return 0;
-  if (category == 0 && bet == kMaxBet) return kRoyalMaxCoinsPay * bet;
-  return kPays[category] * bet;
+  if (category == 0 && bet != kMaxBet) return kRoyalPayBelowMax * bet;
+  return pays[category] * bet;
+}
+
+Pays PayTableOf(const std::string& text) {
+  static const std::map<std::string, Pays> kNamed = {
+      {"9-6", kNineSix},
+      {"9-5", {800, 50, 25, 9, 5, 4, 3, 2, 1}},
+      {"8-6", {800, 50, 25, 8, 6, 4, 3, 2, 1}},
+      {"8-5", {800, 50, 25, 8, 5, 4, 3, 2, 1}},
+      {"7-5", {800, 50, 25, 7, 5, 4, 3, 2, 1}},
+      {"6-5", {800, 50, 25, 6, 5, 4, 3, 2, 1}},
+  };
+  if (const auto named = kNamed.find(text); named != kNamed.end()) return named->second;
+  static const std::regex kFigure(R"(^\s*\d{1,5}\s*$)");
+  Pays pays{};
+  size_t start = 0;
+  for (size_t i = 0; i < pays.size(); ++i) {
+    const size_t comma = text.find(',', start);
+    if ((comma == std::string::npos) != (i + 1 == pays.size())) return kNineSix;
+    const std::string field = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!std::regex_match(field, kFigure)) return kNineSix;
+    pays[i] = std::stoi(field);
+    if (pays[i] > kMaxPay) return kNineSix;
+    start = comma + 1;
+  }
+  return pays;
 }
 
 std::string CardCode(int card) {
@@ -115,7 +140,7 @@ void Game::Draw() {
     }
   }
   state_.lastCategory = Category(state_.cards);
-  state_.lastWin = Payout(state_.lastCategory, state_.bet);
+  state_.lastWin = Payout(state_.lastCategory, state_.bet, state_.pays);
   state_.tokens += state_.lastWin;
   state_.hands += 1;
   state_.held = {};

@@ -14,6 +14,12 @@ using Cards = std::array<int, 5>;
 inline constexpr int kStartTokens = 1000;
 inline constexpr int kMaxBet = 5;
 inline constexpr int kNoCategory = -1;
+// Pays per coin in kCategoryNames order; the royal flush's figure is its pay with five
+// coins bet, below five it pays kRoyalPayBelowMax per coin on every table.
+using Pays = std::array<int, 9>;
+inline constexpr Pays kNineSix = {800, 50, 25, 9, 6, 4, 3, 2, 1};  // the table the art pictures
+inline constexpr int kRoyalPayBelowMax = 250;
+inline constexpr int kMaxPay = 10000;
 // Hand categories, best first; index into kCategoryNames and the pay table rows.
 inline constexpr std::array<const char*, 9> kCategoryNames = {
     "ROYAL FLUSH", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE", "FLUSH",
@@ -36,8 +42,11 @@ std::array<int, 52> ShuffledDeck(Generator& generator);
 
 // Category index of five cards, kNoCategory when they pay nothing.
 int Category(const Cards& cards);
-// Tokens paid for a category at a bet; the royal pays 800 per coin with 5 coins.
-int Payout(int category, int bet);
+// Tokens paid for a category at a bet.
+int Payout(int category, int bet, const Pays& pays);
+// The pays a page's `pay` parameter names: "9-6", "9-5", "8-6", "8-5", "7-5", "6-5", or nine
+// whole numbers 0..kMaxPay separated by commas, royal flush first; 9/6 for anything else.
+Pays PayTableOf(const std::string& text);
 // "AS", "TD", "2C": rank character then suit character.
 std::string CardCode(int card);
 
@@ -55,6 +64,7 @@ struct TableState {
   int lastWin = 0;
   int lastCategory = kNoCategory;
   int dealtCategory = kNoCategory;
+  Pays pays = kNineSix;
   bool CanDeal() const { return tokens >= bet; }
 };
 
@@ -71,7 +81,7 @@ struct HandRecord {
 
 class Game {
  public:
-  explicit Game(uint32_t seed) : generator_(seed) {}
+  explicit Game(uint32_t seed, const Pays& pays = kNineSix) : generator_(seed) { state_.pays = pays; }
 
   void BetOne();
   void BetMax();      // bet 5, then deal

@@ -63,6 +63,8 @@ void Read(const json& j, Layout& out) {
   p.columnHeight = pay.at("columnHeight").get<int32_t>();
   p.rowLeft = pay.at("rowLeft").get<int32_t>();
   p.rowWidth = pay.at("rowWidth").get<int32_t>();
+  p.numberRight = pay.at("numberRight").get<int32_t>();
+  p.numberTop = pay.at("numberTop").get<int32_t>();
   for (const auto& [name, f] : j.at("fonts").items()) out.fonts[name] = ReadFont(f);
   for (const auto& [name, t] : j.at("texts").items()) out.texts[name] = ReadPlace(t);
   out.reads = j.at("reads").get<std::map<std::string, std::array<int32_t, 4>>>();

@@ -45,6 +45,7 @@ struct PaytableLayout {
   std::array<std::array<int32_t, 2>, 9> rows{};     // y, height, per hand category
   int32_t columnTop = 0, columnHeight = 0;
   int32_t rowLeft = 0, rowWidth = 0;
+  int32_t numberRight = 0, numberTop = 0;  // a figure's right edge in its column, top in its row
 };
 
 // A template that the cutting tool takes from a rendered frame: `shows` names

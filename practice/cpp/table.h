@@ -14,7 +14,9 @@ namespace karvelo::practice {
 // points (window point minus where the canvas sits) to Click().
 class Table {
  public:
-  Table(const Art& art, std::string look, uint32_t seed) : art_(art), look_(std::move(look)), game_(seed) {}
+  // `pays`: the page's pay parameter (PayTableOf).
+  Table(const Art& art, std::string look, uint32_t seed, const Pays& pays = kNineSix)
+      : art_(art), look_(std::move(look)), game_(seed, pays) {}
 
   // A left-button press at a canvas point, as the page handles it.
   void Click(Point canvas);

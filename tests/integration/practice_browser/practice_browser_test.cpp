@@ -30,6 +30,8 @@ struct PageCase {
   const char* look;
   uint32_t seed;
   Point place;  // ?x=&y=
+  const char* pay;  // ?pay=
+  int win;          // of the hand played: held cards 0 and 2 at a bet of 2
 };
 
 class PracticeBrowser : public ::testing::TestWithParam<PageCase> {
@@ -38,7 +40,8 @@ class PracticeBrowser : public ::testing::TestWithParam<PageCase> {
     ASSERT_TRUE(desktop_.Available()) << desktop_.UnavailableReason();
     art_ = LoadArt();
     ASSERT_TRUE(art_.has_value());
-    dir_ = fs::temp_directory_path() / ("karvelo-browser-" + std::to_string(getpid()) + "-" + GetParam().look);
+    dir_ = fs::temp_directory_path() /
+           ("karvelo-browser-" + std::to_string(getpid()) + "-" + GetParam().look + "-" + GetParam().pay);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -85,8 +88,9 @@ TEST_P(PracticeBrowser, ShowsTheInProcessFramesAndLogsTheHand) {
   const PageCase& c = GetParam();
   ASSERT_TRUE(StartServer());
   StartChromium("seed=" + std::to_string(c.seed) + "&x=" +
-                std::to_string(c.place.x) + "&y=" + std::to_string(c.place.y) + "&look=" + c.look);
-  Table table(*art_, c.look, c.seed);
+                std::to_string(c.place.x) + "&y=" + std::to_string(c.place.y) + "&look=" + c.look + "&pay=" + c.pay);
+  // The pay table shown follows the page's: every frame is compared.
+  Table table(*art_, c.look, c.seed, PayTableOf(c.pay));
 
   WindowId window = 0;
   ASSERT_TRUE(WaitUntil([&] { return (window = WindowTitled(desktop_, table.Title())) != 0; }))
@@ -127,14 +131,18 @@ TEST_P(PracticeBrowser, ShowsTheInProcessFramesAndLogsTheHand) {
   EXPECT_EQ(record.at("held").get<std::vector<int>>(), (std::vector<int>{0, 2}));
   EXPECT_EQ(record.at("final").get<std::vector<std::string>>(), final);
   EXPECT_EQ(record.at("bet"), 2);
+  EXPECT_EQ(hand.win, c.win);
   EXPECT_EQ(record.at("win"), hand.win);
   EXPECT_EQ(record.at("tokens"), hand.tokens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PracticeBrowser,
-                         ::testing::Values(PageCase{"a", 20240611, {37, 23}}, PageCase{"frame-small", 7, {0, 0}}),
+                         ::testing::Values(PageCase{"a", 20240611, {37, 23}, "9-6", 0},
+                                           PageCase{"frame-small", 7, {0, 0}, "9-6", 0},
+                                           // Seed 48 draws a full house: 8 a coin on 8/5, 9 on 9/6.
+                                           PageCase{"a", 48, {12, 5}, "8-5", 16}),
                          [](const auto& info) {
-                           std::string name = info.param.look;
+                           std::string name = std::string(info.param.look) + info.param.pay;
                            std::erase(name, '-');
                            return name;
                          });

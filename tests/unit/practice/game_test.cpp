@@ -1,6 +1,7 @@
 // The practice table's rules: categories, payouts, betting, the seeded deal and the hand log.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -55,7 +56,41 @@ TEST(PracticeGame, PaysEveryCategoryAtItsBet) {
     SCOPED_TRACE(c.cards);
     const int category = Category(Parse(c.cards));
     EXPECT_EQ(category, c.category);
-    EXPECT_EQ(Payout(category, c.bet), c.payout);
+    EXPECT_EQ(Payout(category, c.bet, kNineSix), c.payout);
+  }
+}
+
+TEST(PracticeGame, EightFivePaysLessForAFullHouseAndAFlushOnly) {
+  const Pays eightFive = PayTableOf("8-5");
+  const PayCase cases[] = {
+      {"KS KH KD 4C 4S", 5, 3, 40},    // full house, 8 a coin
+      {"KS KH KD 4C 4S", 1, 3, 8},
+      {"2H 6H 9H JH KH", 3, 4, 15},    // flush, 5 a coin
+      {"TS JS QS KS AS", 5, 0, 4000},  // the royal as on 9/6
+      {"TS JS QS KS AS", 4, 0, 1000},
+      {"9C TC JC QC KC", 3, 1, 150},
+      {"7S 7H 7D 7C 2S", 2, 2, 50},
+      {"5C 6D 7H 8S 9C", 2, 5, 8},
+      {"QS QH QD 3C 8S", 4, 6, 12},
+      {"3S 3H 8D 8C KS", 3, 7, 6},
+      {"JS JH 2D 5C 9S", 5, 8, 5},
+      {"TS TH 2D 5C 9S", 5, kNoCategory, 0},
+  };
+  for (const PayCase& c : cases) {
+    SCOPED_TRACE(c.cards);
+    ASSERT_EQ(Category(Parse(c.cards)), c.category);
+    EXPECT_EQ(Payout(c.category, c.bet, eightFive), c.payout);
+  }
+}
+
+TEST(PracticeGame, ThePayParameterNamesATableOrNinePays) {
+  EXPECT_EQ(PayTableOf("8-5"), (Pays{800, 50, 25, 8, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(PayTableOf("6-5"), (Pays{800, 50, 25, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(PayTableOf("9-5"), (Pays{800, 50, 25, 9, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(PayTableOf("4000, 100,50,10,7,5,3,1,0"), (Pays{4000, 100, 50, 10, 7, 5, 3, 1, 0}));
+  for (const char* other : {"", "8/5", "8-4", "800,50,25,8,5,4,3,2", "800,50,25,8,5,4,3,2,1,1",
+                            "800,50,25,8,5,4,3,2,-1", "800,50,25,8,5,4,3,2,10001", "800,50,25,8,5,4,3,2,x"}) {
+    EXPECT_EQ(PayTableOf(other), kNineSix) << other;
   }
 }
 
@@ -101,7 +136,7 @@ TEST(PracticeGame, DealsTheSeededShuffleAndDrawsFromTheRestOfTheDeck) {
   EXPECT_EQ(record.held, (std::vector<int>{0, 2}));
   EXPECT_EQ(record.final, game.state().cards);
   EXPECT_EQ(record.bet, 1);
-  EXPECT_EQ(record.win, Payout(Category(record.final), 1));
+  EXPECT_EQ(record.win, Payout(Category(record.final), 1, kNineSix));
   EXPECT_EQ(record.tokens, kStartTokens - 1 + record.win);
 }
 
@@ -126,13 +161,33 @@ TEST(PracticeGame, AWinningHandPaysIntoTheTokens) {
     for (int i = 0; i < 5; ++i) game.ToggleHold(i);
     game.DealOrDraw();
     EXPECT_EQ(game.state().lastCategory, category);
-    EXPECT_EQ(game.state().lastWin, Payout(category, 3));
-    EXPECT_EQ(game.state().tokens, kStartTokens - 3 + Payout(category, 3));
+    EXPECT_EQ(game.state().lastWin, Payout(category, 3, kNineSix));
+    EXPECT_EQ(game.state().tokens, kStartTokens - 3 + Payout(category, 3, kNineSix));
     EXPECT_EQ(game.state().phase, Phase::Betting);
     EXPECT_EQ(game.state().hands, 1);
     return;
   }
   FAIL() << "no paying deal among the seeds tried";
+}
+
+TEST(PracticeGame, AnEightFiveGamePaysADealtFullHouseAndFlushByItsTable) {
+  // Seeds whose first deal is a full house or a flush, each held whole at a bet of 2.
+  const std::map<int, int> perCoin = {{3, 8}, {4, 5}};
+  std::map<int, int> found;
+  for (uint32_t seed = 1; seed < 20000 && found.size() < perCoin.size(); ++seed) {
+    Game game(seed, PayTableOf("8-5"));
+    game.BetOne();
+    game.DealOrDraw();
+    const int category = game.state().dealtCategory;
+    if (!perCoin.count(category) || found.count(category)) continue;
+    for (int i = 0; i < 5; ++i) game.ToggleHold(i);
+    game.DealOrDraw();
+    EXPECT_EQ(game.state().lastWin, 2 * perCoin.at(category)) << "seed " << seed;
+    EXPECT_EQ(game.log().back().win, 2 * perCoin.at(category));
+    EXPECT_EQ(game.state().tokens, kStartTokens - 2 + 2 * perCoin.at(category));
+    found[category] = static_cast<int>(seed);
+  }
+  EXPECT_EQ(found.size(), perCoin.size()) << "no seed dealt a full house or a flush";
 }
 
 }  // namespace
