@@ -7,7 +7,9 @@ enum class DisplayServer { X11, Wayland };
 
 // What the session offers at start.
 struct SessionFacts {
-  bool waylandSession = false;  // WAYLAND_DISPLAY is set
+  // WAYLAND_DISPLAY is set and the session offers screen sharing (the desktop
+  // portal or GNOME's own service); wlroots desktops without either offer nothing.
+  bool waylandSession = false;
   bool x11ShowsGame = false;    // an X11 display is open and one of its windows shows the game
 };
 

@@ -52,8 +52,11 @@ ChosenDesktop::Parts ChooseLinuxDesktop() {
   const DisplayServerMode mode = LoadDisplayServerMode(config);
   const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
   SystemClock clock;
-  const SessionFacts facts{.waylandSession = waylandDisplay != nullptr && *waylandDisplay != 0,
-                           .x11ShowsGame = mode == DisplayServerMode::Auto && ShowsGame(*x11, clock)};
+  // Only the automatic mode needs to look.
+  const bool automatic = mode == DisplayServerMode::Auto;
+  const SessionFacts facts{.waylandSession = automatic && waylandDisplay != nullptr && *waylandDisplay != 0 &&
+                                             (PortalRemoteSession::Offered() || MutterRemoteSession::Offered()),
+                           .x11ShowsGame = automatic && ShowsGame(*x11, clock)};
   if (ChooseDisplayServer(mode, facts) == DisplayServer::Wayland) {
     bool asks = false;
     auto wayland = std::make_unique<WaylandDesktop>(WaylandSession(config, asks));
