@@ -1,4 +1,5 @@
 // The karvelo executable: the application object and the program's entry.
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
     std::cout << karvelo::KarveloVersionLine();
     return 0;
   }
+  // Nothing here draws with OpenGL, yet GTK would load the GL driver to pick
+  // its visuals: with Mesa's software driver that is some 50 MB of memory and
+  // a slower start. A user's own setting wins.
+  setenv("GDK_GL", "disable", 0);
   return wxEntry(argc, argv);
 }
