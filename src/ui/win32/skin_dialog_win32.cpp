@@ -72,9 +72,13 @@ void CSkinDialog::SetClientSize(Size client) { SetOuterSize(OuterSizeFor(handle(
 
 bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint) {
   if (pane < 0 || pane >= kStatusPaneCount) return false;
-  paneTexts_[static_cast<size_t>(pane)] = text;
+  // The watch sets the same texts twice a second: a pane showing its text already is not drawn again.
+  const size_t i = static_cast<size_t>(pane);
+  if (repaint && paneTextsDrawn_[i] && paneTexts_[i] == text) return true;
+  paneTexts_[i] = text;
+  paneTextsDrawn_[i] = repaint;
   if (repaint) {
-    const RECT r = ToRect(paneRects_[static_cast<size_t>(pane)]);
+    const RECT r = ToRect(paneRects_[i]);
     InvalidateRect(handle(), &r, TRUE);
   }
   return true;

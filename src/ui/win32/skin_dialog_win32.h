@@ -77,6 +77,7 @@ class CSkinDialog : public Win32Window {
   std::unique_ptr<CBitmapBtn> collapse_;
   HFONT statusFont_ = nullptr;
   std::array<std::string, kStatusPaneCount> paneTexts_;
+  std::array<bool, kStatusPaneCount> paneTextsDrawn_{};  // each pane's text was sent to the screen
   std::array<bool, kStatusPaneCount> paneShortened_{};  // as last painted
   std::wstring tooltipText_;  // the text of the tooltip being shown
   HWND tooltips_ = nullptr;

@@ -92,8 +92,12 @@ void CSkinDialog::SetFixedClientSize(const wxSize& client) {
 
 bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint) {
   if (pane < 0 || pane >= kStatusPaneCount) return false;
-  paneTexts_[static_cast<size_t>(pane)] = text;
-  if (repaint) RefreshRect(ToWx(paneRects_[static_cast<size_t>(pane)]), true);
+  // The watch sets the same texts twice a second: a pane showing its text already is not drawn again.
+  const size_t i = static_cast<size_t>(pane);
+  if (repaint && paneTextsDrawn_[i] && paneTexts_[i] == text) return true;
+  paneTexts_[i] = text;
+  paneTextsDrawn_[i] = repaint;
+  if (repaint) RefreshRect(ToWx(paneRects_[i]), true);
   return true;
 }
 

@@ -89,6 +89,7 @@ class CSkinDialog : public wxFrame {
   CBitmapBtn* collapse_;
   std::optional<wxFont> statusFont_;
   std::array<std::string, kStatusPaneCount> paneTexts_;
+  std::array<bool, kStatusPaneCount> paneTextsDrawn_{};  // each pane's text was sent to the screen
   std::array<bool, kStatusPaneCount> paneShortened_{};  // as last painted
   std::array<WindowRect, kStatusPaneCount> paneRects_{};
   wxBitmap skin_;
