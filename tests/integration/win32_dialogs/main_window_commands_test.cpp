@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,25 @@ std::wstring MenuText(HMENU menu, UINT position) {
   wchar_t text[64]{};
   GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
   return text;
+}
+
+// Options > Session report: the page is written (to the temporary folder when
+// the window has no session folder) and handed to the shell as a file.
+TEST_F(WindowCommands, SessionReportIsWrittenAndOpenedThroughTheShell) {
+  const HMENU options = GetSubMenu(GetMenu(main_), 0);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(MenuText(options, 1), L"Session report");
+  EXPECT_EQ(GetMenuItemID(options, 1), static_cast<UINT>(ID_SESSION_REPORT));
+
+  PostMessageW(main_, WM_COMMAND, MAKEWPARAM(ID_SESSION_REPORT, 0), 0);
+  PumpUntil([&] { return !shell_.opened.empty(); });
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  const std::filesystem::path page(shell_.opened[0]);
+  EXPECT_EQ(page.filename(), "session-report.html");
+  std::ifstream in(page);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<h1>Karvelo session report</h1>"), std::string::npos);
+  EXPECT_NE(text.find("<tr><th>Hands played</th><td>0</td></tr>"), std::string::npos);
 }
 
 TEST_F(WindowCommands, TheMenuBarCarriesItsMenusAndItsCommandsReachTheirTargets) {
