@@ -31,6 +31,8 @@ Practice.PAY_TABLES = {
   "7-5": [800, 50, 25, 7, 5, 4, 3, 2, 1],
   "6-5": [800, 50, 25, 6, 5, 4, 3, 2, 1]
 };
+Practice.PAY_RETURNS = { "9-6": "99.54", "9-5": "98.45", "8-6": "98.39", "8-5": "97.30", "7-5": "96.15",
+                         "6-5": "95.00" };  // with optimal play, percent
 Practice.PAYS = Practice.PAY_TABLES["9-6"];  // the table the art pictures
 Practice.ROYAL_PAY_BELOW_MAX = 250;
 Practice.MAX_PAY = 10000;
@@ -69,6 +71,18 @@ Practice.payTable = function (text) {
   var pays = fields.map(function (f) { return /^\s*\d{1,5}\s*$/.test(f) ? parseInt(f, 10) : -1; });
   var good = pays.length === 9 && pays.every(function (p) { return p >= 0 && p <= Practice.MAX_PAY; });
   return good ? pays : Practice.PAYS;
+};
+
+// The two lines naming the pay table in the right column, over the pictured "9/6 FULL PAY" and
+// "99.54% RETURN"; null for 9/6 itself.
+Practice.payLabels = function (pays) {
+  var names = Object.keys(Practice.PAY_TABLES);
+  for (var i = 0; i < names.length; i++) {
+    if (Practice.PAY_TABLES[names[i]].join() !== pays.join()) continue;
+    if (names[i] === "9-6") return null;
+    return [names[i].replace("-", "/") + " PAY TABLE", Practice.PAY_RETURNS[names[i]] + "% RETURN"];
+  }
+  return ["CUSTOM PAY TABLE", ""];
 };
 
 // Index into CATEGORIES, or -1 when the hand pays nothing.

@@ -100,6 +100,56 @@ var PRACTICE_LAYOUT = {
    "space": 6,
    "tops": {}
   },
+  "label": {
+   "gap": 1,
+   "glyphs": {
+    "!": "label:!",
+    "%": "label:%",
+    ",": "label:,",
+    "-": "label:-",
+    ".": "label:.",
+    "/": "label:/",
+    "0": "label:0",
+    "1": "label:1",
+    "2": "label:2",
+    "3": "label:3",
+    "4": "label:4",
+    "5": "label:5",
+    "6": "label:6",
+    "7": "label:7",
+    "8": "label:8",
+    "9": "label:9",
+    ":": "label::",
+    "A": "label:A",
+    "B": "label:B",
+    "C": "label:C",
+    "D": "label:D",
+    "E": "label:E",
+    "F": "label:F",
+    "G": "label:G",
+    "H": "label:H",
+    "I": "label:I",
+    "J": "label:J",
+    "K": "label:K",
+    "L": "label:L",
+    "M": "label:M",
+    "N": "label:N",
+    "O": "label:O",
+    "P": "label:P",
+    "Q": "label:Q",
+    "R": "label:R",
+    "S": "label:S",
+    "T": "label:T",
+    "U": "label:U",
+    "V": "label:V",
+    "W": "label:W",
+    "X": "label:X",
+    "Y": "label:Y",
+    "Z": "label:Z"
+   },
+   "space": 3,
+   "tops": {}
+  },
   "message": {
    "gap": 1,
    "glyphs": {
@@ -231,6 +281,10 @@ var PRACTICE_LAYOUT = {
    337
   ],
   "top": 343
+ },
+ "payLabels": {
+  "left": 412,
+  "top": 80
  },
  "paytable": {
   "columnHeight": 162,
@@ -976,6 +1030,264 @@ var PRACTICE_LAYOUT = {
    35,
    15
   ],
+  "label:!": [
+   939,
+   750,
+   6,
+   7
+  ],
+  "label:%": [
+   946,
+   750,
+   6,
+   7
+  ],
+  "label:,": [
+   918,
+   750,
+   6,
+   7
+  ],
+  "label:-": [
+   911,
+   750,
+   6,
+   7
+  ],
+  "label:.": [
+   925,
+   750,
+   6,
+   7
+  ],
+  "label:/": [
+   904,
+   750,
+   6,
+   7
+  ],
+  "label:0": [
+   834,
+   750,
+   6,
+   7
+  ],
+  "label:1": [
+   841,
+   750,
+   6,
+   7
+  ],
+  "label:2": [
+   848,
+   750,
+   6,
+   7
+  ],
+  "label:3": [
+   855,
+   750,
+   6,
+   7
+  ],
+  "label:4": [
+   862,
+   750,
+   6,
+   7
+  ],
+  "label:5": [
+   869,
+   750,
+   6,
+   7
+  ],
+  "label:6": [
+   876,
+   750,
+   6,
+   7
+  ],
+  "label:7": [
+   883,
+   750,
+   6,
+   7
+  ],
+  "label:8": [
+   890,
+   750,
+   6,
+   7
+  ],
+  "label:9": [
+   897,
+   750,
+   6,
+   7
+  ],
+  "label::": [
+   932,
+   750,
+   6,
+   7
+  ],
+  "label:A": [
+   652,
+   750,
+   6,
+   7
+  ],
+  "label:B": [
+   659,
+   750,
+   6,
+   7
+  ],
+  "label:C": [
+   666,
+   750,
+   6,
+   7
+  ],
+  "label:D": [
+   673,
+   750,
+   6,
+   7
+  ],
+  "label:E": [
+   680,
+   750,
+   6,
+   7
+  ],
+  "label:F": [
+   687,
+   750,
+   6,
+   7
+  ],
+  "label:G": [
+   694,
+   750,
+   6,
+   7
+  ],
+  "label:H": [
+   701,
+   750,
+   6,
+   7
+  ],
+  "label:I": [
+   708,
+   750,
+   6,
+   7
+  ],
+  "label:J": [
+   715,
+   750,
+   6,
+   7
+  ],
+  "label:K": [
+   722,
+   750,
+   6,
+   7
+  ],
+  "label:L": [
+   729,
+   750,
+   6,
+   7
+  ],
+  "label:M": [
+   736,
+   750,
+   6,
+   7
+  ],
+  "label:N": [
+   743,
+   750,
+   6,
+   7
+  ],
+  "label:O": [
+   750,
+   750,
+   6,
+   7
+  ],
+  "label:P": [
+   757,
+   750,
+   6,
+   7
+  ],
+  "label:Q": [
+   764,
+   750,
+   6,
+   7
+  ],
+  "label:R": [
+   771,
+   750,
+   6,
+   7
+  ],
+  "label:S": [
+   778,
+   750,
+   6,
+   7
+  ],
+  "label:T": [
+   785,
+   750,
+   6,
+   7
+  ],
+  "label:U": [
+   792,
+   750,
+   6,
+   7
+  ],
+  "label:V": [
+   799,
+   750,
+   6,
+   7
+  ],
+  "label:W": [
+   806,
+   750,
+   6,
+   7
+  ],
+  "label:X": [
+   813,
+   750,
+   6,
+   7
+  ],
+  "label:Y": [
+   820,
+   750,
+   6,
+   7
+  ],
+  "label:Z": [
+   827,
+   750,
+   6,
+   7
+  ],
   "message:!": [
    788,
    577,
@@ -1311,6 +1623,36 @@ var PRACTICE_LAYOUT = {
    750,
    45,
    18
+  ],
+  "pay-labels-a": [
+   0,
+   769,
+   141,
+   21
+  ],
+  "pay-labels-b": [
+   142,
+   769,
+   141,
+   21
+  ],
+  "pay-labels-c": [
+   284,
+   769,
+   141,
+   21
+  ],
+  "pay-labels-frame": [
+   426,
+   769,
+   141,
+   21
+  ],
+  "pay-labels-frame-small": [
+   568,
+   769,
+   141,
+   21
   ],
   "pay-normal:0": [
    350,
@@ -1689,6 +2031,16 @@ var PRACTICE_LAYOUT = {
    "center": 205,
    "font": "message",
    "top": 369
+  },
+  "payName": {
+   "center": 482,
+   "font": "label",
+   "top": 80
+  },
+  "payReturn": {
+   "center": 482,
+   "font": "label",
+   "top": 94
   },
   "tokens": {
    "font": "tokens",

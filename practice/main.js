@@ -48,7 +48,7 @@
   var context = canvas.getContext("2d", { alpha: false });
 
   function redraw() {
-    Practice.paint(context, Practice.frameCopies(game, layout), images);
+    Practice.paint(context, Practice.frameCopies(game, layout, look), images);
     document.title = "Practice Table - hand " + game.hands + " - tokens " + game.tokens;
   }
 

@@ -87,7 +87,8 @@ function payFigureCopies(game, layout, winRow) {
   return out;
 }
 
-Practice.frameCopies = function (game, layout) {
+// `look` names the table picture, whose bare right column covers the pay table's name.
+Practice.frameCopies = function (game, layout, look) {
   var out = [copy("table", 0, 0, layout.size[0], layout.size[1], 0, 0)];
   var pay = layout.paytable;
   var column = pay.columns[game.bet - 1];
@@ -102,6 +103,12 @@ Practice.frameCopies = function (game, layout) {
                   pay.left + pay.rowLeft, pay.top + r[0]));
   }
   out = out.concat(payFigureCopies(game, layout, row));
+  var labels = Practice.payLabels(game.pays);
+  if (labels) {
+    out.push(sprite(layout, "pay-labels-" + look, layout.payLabels.left, layout.payLabels.top));
+    out = out.concat(textCopies(layout, layout.texts.payName, labels[0]));
+    out = out.concat(textCopies(layout, layout.texts.payReturn, labels[1]));
+  }
   for (var i = 0; i < 5; i++) {
     var face = game.cards ? "card-" + Practice.cardCode(game.cards[i]) : "back";
     out.push(sprite(layout, face, layout.cards.left[i], layout.cards.top));

@@ -341,13 +341,28 @@ def play_zone(canvas, look):
         lamp(canvas, look)
 
 
-def right_column(canvas, look):
+PAY_NAME_TOP, PAY_RETURN_TOP = at(0, -120)[1], at(0, -106)[1]
+# The two lines naming the pay table in the right column: a page playing another table
+# covers them with this band of the bare column and writes its own.
+PAY_LABELS = (RIGHT + 2, PAY_NAME_TOP, RIGHT_W - 4, PAY_RETURN_TOP + len(UI["A"]) - PAY_NAME_TOP)
+
+
+def cut(canvas, left, top, w, h):
+    piece = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            piece.set(x, y, canvas.get(left + x, top + y))
+    return piece
+
+
+def right_column(canvas, look, pay_labels=True):
     x = RIGHT
     draw_text_centered(canvas, UI_BIG, "PRACTICE", x + RIGHT_W // 2, at(0, -186)[1], GOLD_LIGHT, 2)
     draw_text_centered(canvas, UI_BIG, "TABLE", x + RIGHT_W // 2, at(0, -164)[1], GOLD_LIGHT, 2)
     draw_text_centered(canvas, UI, "JACKS OR BETTER", x + RIGHT_W // 2, at(0, -134)[1], WHITE)
-    draw_text_centered(canvas, UI, "9/6 FULL PAY", x + RIGHT_W // 2, at(0, -120)[1], LABEL)
-    draw_text_centered(canvas, UI, "99.54% RETURN", x + RIGHT_W // 2, at(0, -106)[1], LABEL)
+    if pay_labels:
+        draw_text_centered(canvas, UI, "9/6 FULL PAY", x + RIGHT_W // 2, PAY_NAME_TOP, LABEL)
+        draw_text_centered(canvas, UI, "99.54% RETURN", x + RIGHT_W // 2, PAY_RETURN_TOP, LABEL)
     canvas.rounded(x + 2, AY - 12, RIGHT_W - 4, 23, 4, DARK_BAND)
     draw_text_centered(canvas, UI, "GOOD LUCK!", x + RIGHT_W // 2, AY - 4, (150, 150, 150))
     canvas.fill(x + 2, AY + 13, RIGHT_W - 4, 3, ORANGE)
@@ -363,7 +378,7 @@ def right_column(canvas, look):
     draw_text(canvas, UI, "TO HOLD IT", x + 4, at(0, 108)[1], LABEL)
 
 
-def table(look):
+def table(look, pay_labels=True):
     frame_look = look.startswith("frame")
     if frame_look:
         canvas = Canvas(WIDTH, HEIGHT, RED_OUTSIDE)
@@ -377,7 +392,7 @@ def table(look):
     (bx, by), (bw, bh) = BET_BOX
     canvas.rounded(bx, by, bw, bh, 3, (90, 96, 120))
     canvas.fill(bx + 1, by + 1, bw - 2, bh - 2, BLACK)
-    right_column(canvas, look)
+    right_column(canvas, look, pay_labels)
     return canvas
 
 
@@ -457,10 +472,13 @@ def main():
     for style, (bg, fg) in PAY_STYLES.items():
         sheet.add(f"pay-blank-{style}", Canvas(PAY_COL_W - 1, PAY_ROW_H, bg))
         add_font(sheet, f"pay-{style}", {}, fg, digits)
+    add_font(sheet, "label", {}, LABEL, UI)
+    looks = ["a", "b", "c", "frame", "frame-small"]
+    for look in looks:
+        sheet.add(f"pay-labels-{look}", cut(table(look, pay_labels=False), *PAY_LABELS))
     picture, rects = sheet.render()
     picture.save(os.path.join(HERE, "sprites.png"), alpha=True)
 
-    looks = ["a", "b", "c", "frame", "frame-small"]
     for look in looks:
         table(look).save(os.path.join(HERE, f"table-{look}.png"), alpha=False)
 
@@ -481,6 +499,7 @@ def main():
                      "columnTop": PAY_PAD, "columnHeight": ph - 2 * PAY_PAD,
                      "rowLeft": PAY_PAD, "rowWidth": pw - 2 * PAY_PAD,
                      "numberRight": PAY_COL_W - PAY_NUMBER_INSET, "numberTop": PAY_NUMBER_TOP},
+        "payLabels": {"left": PAY_LABELS[0], "top": PAY_LABELS[1]},
         "fonts": {
             "tokens": font_layout("tokens", {**glyphs.TOKENS, ",": glyphs.TOKEN_COMMA}, 2,
                                   {",": glyphs.TOKEN_COMMA_TOP}),
@@ -488,6 +507,7 @@ def main():
             "message": font_layout("message", UI, 1),
             "big": font_layout("big", UI_BIG, 2),
             **{f"pay-{style}": font_layout(f"pay-{style}", digits, 1) for style in PAY_STYLES},
+            "label": font_layout("label", UI, 1),
         },
         "texts": {
             "tokens": {"font": "tokens", "right": TOKENS_RIGHT, "top": TOKENS_TOP},
@@ -495,6 +515,8 @@ def main():
             "win": {"font": "big", "right": WIN_RIGHT, "top": WIN_TOP},
             "message": {"font": "message", "center": MESSAGE_CENTER_X, "top": MESSAGE_SMALL_TOP},
             "banner": {"font": "big", "center": MESSAGE_CENTER_X, "top": MESSAGE_BIG_TOP},
+            "payName": {"font": "label", "center": RIGHT + RIGHT_W // 2, "top": PAY_NAME_TOP},
+            "payReturn": {"font": "label", "center": RIGHT + RIGHT_W // 2, "top": PAY_RETURN_TOP},
         },
         "reads": {name: list(rect) for name, rect in READ_RECTS.items()},
         "templates": [{"id": i, "look": look, "shows": shows, "rect": [dx, dy, w, h]}

@@ -126,10 +126,15 @@ std::string GroupThousands(int n) {
   return out;
 }
 
-std::vector<Copy> FrameCopies(const TableState& state, const Layout& layout) {
+std::vector<Copy> FrameCopies(const TableState& state, const Layout& layout, const std::string& look) {
   std::vector<Copy> out;
   out.push_back({Copy::Source::Table, 0, 0, layout.size.width, layout.size.height, 0, 0});
   AddPaytable(state, layout, out);
+  if (const auto labels = PayLabels(state.pays)) {
+    AddSprite(layout, "pay-labels-" + look, layout.payLabels.x, layout.payLabels.y, out);
+    AddText(layout, "payName", (*labels)[0], out);
+    AddText(layout, "payReturn", (*labels)[1], out);
+  }
   for (int i = 0; i < 5; ++i) {
     AddSprite(layout, state.dealtOnce ? "card-" + CardCode(state.cards[i]) : "back", layout.cardLeft[i],
               layout.cardTop, out);
@@ -151,7 +156,7 @@ Bitmap RenderFrame(const Art& art, const std::string& look, const TableState& st
   if (table == art.tables.end()) return {};
   Bitmap frame(art.layout.size.width, art.layout.size.height);
   const MaskedPicture& sheet = art.sheet;
-  for (const Copy& c : FrameCopies(state, art.layout)) {
+  for (const Copy& c : FrameCopies(state, art.layout, table->first)) {
     const bool fromSheet = c.source == Copy::Source::Sheet;
     const Bitmap& source = fromSheet ? sheet.pixels : table->second;
     // Clip the copy to both pictures once, then copy row by row.

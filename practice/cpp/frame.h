@@ -29,7 +29,8 @@ std::optional<StatusLine> StatusLineOf(const TableState& state);
 // 1234567 -> "1,234,567".
 std::string GroupThousands(int n);
 
-std::vector<Copy> FrameCopies(const TableState& state, const Layout& layout);
+// `look` names the table picture, whose bare right column covers the pay table's name.
+std::vector<Copy> FrameCopies(const TableState& state, const Layout& layout, const std::string& look);
 
 // The frame for a look ("a" when the look is unknown), canvas-sized.
 Bitmap RenderFrame(const Art& art, const std::string& look, const TableState& state);

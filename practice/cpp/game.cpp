@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <numeric>
 #include <regex>
 
@@ -64,16 +63,40 @@ int Payout(int category, int bet, const Pays& pays) {
   return pays[category] * bet;
 }
 
+namespace {
+
+struct NamedPays {
+  const char* name;
+  Pays pays;
+  const char* optimalReturn;  // percent
+};
+
+constexpr std::array<NamedPays, 6> kNamed = {{
+    {"9-6", kNineSix, "99.54"},
+    {"9-5", {800, 50, 25, 9, 5, 4, 3, 2, 1}, "98.45"},
+    {"8-6", {800, 50, 25, 8, 6, 4, 3, 2, 1}, "98.39"},
+    {"8-5", {800, 50, 25, 8, 5, 4, 3, 2, 1}, "97.30"},
+    {"7-5", {800, 50, 25, 7, 5, 4, 3, 2, 1}, "96.15"},
+    {"6-5", {800, 50, 25, 6, 5, 4, 3, 2, 1}, "95.00"},
+}};
+
+}  // namespace
+
+std::optional<std::array<std::string, 2>> PayLabels(const Pays& pays) {
+  for (const NamedPays& named : kNamed) {
+    if (named.pays != pays) continue;
+    if (pays == kNineSix) return std::nullopt;
+    std::string name = named.name;
+    name[1] = '/';
+    return std::array<std::string, 2>{name + " PAY TABLE", std::string(named.optimalReturn) + "% RETURN"};
+  }
+  return std::array<std::string, 2>{"CUSTOM PAY TABLE", ""};
+}
+
 Pays PayTableOf(const std::string& text) {
-  static const std::map<std::string, Pays> kNamed = {
-      {"9-6", kNineSix},
-      {"9-5", {800, 50, 25, 9, 5, 4, 3, 2, 1}},
-      {"8-6", {800, 50, 25, 8, 6, 4, 3, 2, 1}},
-      {"8-5", {800, 50, 25, 8, 5, 4, 3, 2, 1}},
-      {"7-5", {800, 50, 25, 7, 5, 4, 3, 2, 1}},
-      {"6-5", {800, 50, 25, 6, 5, 4, 3, 2, 1}},
-  };
-  if (const auto named = kNamed.find(text); named != kNamed.end()) return named->second;
+  for (const NamedPays& named : kNamed) {
+    if (text == named.name) return named.pays;
+  }
   static const std::regex kFigure(R"(^\s*\d{1,5}\s*$)");
   Pays pays{};
   size_t start = 0;

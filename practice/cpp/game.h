@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ int Payout(int category, int bet, const Pays& pays);
 // The pays a page's `pay` parameter names: "9-6", "9-5", "8-6", "8-5", "7-5", "6-5", or nine
 // whole numbers 0..kMaxPay separated by commas, royal flush first; 9/6 for anything else.
 Pays PayTableOf(const std::string& text);
+// The two lines naming the pay table in the right column, over the pictured "9/6 FULL PAY"
+// and "99.54% RETURN": "8/5 PAY TABLE", "97.30% RETURN"; "CUSTOM PAY TABLE" and an empty
+// line for pays of no named table; nothing for 9/6 itself.
+std::optional<std::array<std::string, 2>> PayLabels(const Pays& pays);
 // "AS", "TD", "2C": rank character then suit character.
 std::string CardCode(int card);
 

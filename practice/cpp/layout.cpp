@@ -65,6 +65,7 @@ void Read(const json& j, Layout& out) {
   p.rowWidth = pay.at("rowWidth").get<int32_t>();
   p.numberRight = pay.at("numberRight").get<int32_t>();
   p.numberTop = pay.at("numberTop").get<int32_t>();
+  out.payLabels = {j.at("payLabels").at("left").get<int32_t>(), j.at("payLabels").at("top").get<int32_t>()};
   for (const auto& [name, f] : j.at("fonts").items()) out.fonts[name] = ReadFont(f);
   for (const auto& [name, t] : j.at("texts").items()) out.texts[name] = ReadPlace(t);
   out.reads = j.at("reads").get<std::map<std::string, std::array<int32_t, 4>>>();

@@ -70,6 +70,7 @@ struct Layout {
   int32_t heldTop = 0;
   std::map<std::string, ControlRect> buttons;  // betOne, betMax, deal
   PaytableLayout paytable;
+  Point payLabels;  // where the bare band over the pay table's name goes
   std::map<std::string, FontLayout> fonts;
   std::map<std::string, TextPlace> texts;  // tokens, bet, win, message, banner
   // Where the reader reads text, relative to the anchor point: left, top,

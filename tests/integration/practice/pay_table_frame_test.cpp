@@ -1,5 +1,6 @@
 // The practice table's pictured pay table follows the table the page plays: another
-// table's figures are drawn over the pictured 9/6 ones, in the style of their place.
+// table's figures are drawn over the pictured 9/6 ones, in the style of their place, and
+// the lines naming the table say which it is.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,14 +11,23 @@
 namespace karvelo::practice {
 namespace {
 
-// The pay-table cells (row, column) in which two frames differ; -1, -1 for a pixel outside.
-std::set<std::pair<int, int>> DifferingCells(const Bitmap& a, const Bitmap& b, const Layout& layout) {
+using Cell = std::pair<int, int>;
+constexpr Cell kPayLabels{-2, -2};  // the lines naming the pay table
+constexpr Cell kElsewhere{-1, -1};
+
+// The pay-table cells (row, column) in which two frames differ, kPayLabels or kElsewhere.
+std::set<Cell> DifferingCells(const Bitmap& a, const Bitmap& b, const Layout& layout) {
   const PaytableLayout& pay = layout.paytable;
-  std::set<std::pair<int, int>> cells;
+  const SpriteRect& band = layout.sprites.at("pay-labels-a");
+  std::set<Cell> cells;
   for (int32_t y = 0; y < a.height; ++y) {
     for (int32_t x = 0; x < a.width; ++x) {
       if (a.at(x, y) == b.at(x, y)) continue;
-      std::pair<int, int> cell{-1, -1};
+      Cell cell = kElsewhere;
+      if (x >= layout.payLabels.x && x < layout.payLabels.x + band.w && y >= layout.payLabels.y &&
+          y < layout.payLabels.y + band.h) {
+        cell = kPayLabels;
+      }
       for (int r = 0; r < 9; ++r) {
         for (int k = 0; k < kMaxBet; ++k) {
           const int32_t left = pay.left + pay.columns[k][0], top = pay.top + pay.rows[r][0];
@@ -39,7 +49,7 @@ TEST_F(PayTableFrame, EightFiveRedrawsTheFullHouseAndFlushFiguresOnly) {
   const uint32_t seed = 48;
   Table nineSix(art_.value(), "a", seed);
   Table eightFive(art_.value(), "a", seed, PayTableOf("8-5"));
-  std::set<std::pair<int, int>> expected;
+  std::set<Cell> expected = {kPayLabels};
   for (int k = 0; k < kMaxBet; ++k) {
     expected.insert({3, k});  // full house
     expected.insert({4, k});  // flush
@@ -56,7 +66,7 @@ TEST_F(PayTableFrame, EightFiveRedrawsTheFullHouseAndFlushFiguresOnly) {
   }
   EXPECT_EQ(eightFive.game().state().lastWin, 16);
   EXPECT_EQ(nineSix.game().state().lastWin, 18);
-  expected.insert({-1, -1});  // the win box and the banner show the other win
+  expected.insert(kElsewhere);  // the win box and the banner show the other win
   EXPECT_EQ(DifferingCells(nineSix.Render(), eightFive.Render(), art_->layout), expected) << "after the draw";
 }
 

@@ -170,6 +170,13 @@ TEST(PracticeGame, AWinningHandPaysIntoTheTokens) {
   FAIL() << "no paying deal among the seeds tried";
 }
 
+TEST(PracticeGame, TheLinesNamingThePayTableSayWhichItIs) {
+  EXPECT_EQ(PayLabels(kNineSix), std::nullopt) << "the pictured lines stay";
+  EXPECT_EQ(PayLabels(PayTableOf("8-5")), (std::array<std::string, 2>{"8/5 PAY TABLE", "97.30% RETURN"}));
+  EXPECT_EQ(PayLabels(PayTableOf("6-5")), (std::array<std::string, 2>{"6/5 PAY TABLE", "95.00% RETURN"}));
+  EXPECT_EQ(PayLabels(PayTableOf("800,50,25,9,6,4,3,2,0")), (std::array<std::string, 2>{"CUSTOM PAY TABLE", ""}));
+}
+
 TEST(PracticeGame, AnEightFiveGamePaysADealtFullHouseAndFlushByItsTable) {
   // Seeds whose first deal is a full house or a flush, each held whole at a bet of 2.
   const std::map<int, int> perCoin = {{3, 8}, {4, 5}};
