@@ -235,6 +235,7 @@ TEST_F(MainWindowTest, TrainerNoteShowsInADarkBoxAtTheBottomOfTheDisplay) {
   };
   const auto black = [](uint32_t rgb) { return rgb == 0; };
   const auto lit = [](uint32_t rgb) { return GreenOf(rgb) > 100; };  // text, smoothed at its edges
+  window_->display().SetPictures(&cards_);
   window_->ShowTrainerNote({"You held Jh Qh Kh Ah 2c", "Best: hold Jh Qh Kh Ah, you gave up 92.77 coins",
                             "Hands 1, mistakes 1, cost 92.77", "Return 0.0% (best 1855.3%)"});
   Bitmap shot;
