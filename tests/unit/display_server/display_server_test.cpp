@@ -194,17 +194,25 @@ TEST(ChosenDesktop, AFailedStartStaysTheReasonAndIsNotRetried) {
   EXPECT_EQ(desktop.UnavailableReason(), kRefused);
 }
 
-TEST(ChosenDesktop, EndsWhileTheStartStillWaits) {
-  auto script = std::make_unique<StartScript>();
-  script->held = true;
-  FakeDesktop* fake = nullptr;
+TEST(ChosenDesktop, EndsWhileTheStartStillWaitsAndLeavesTheAdapterToIt) {
+  std::promise<void> release;
+  auto held = std::make_shared<std::shared_future<void>>(release.get_future());
   {
-    ChosenDesktop desktop(PartsWith(fake, script.get(), ""));
+    ChosenDesktop::Parts parts;
+    parts.desktop = std::make_unique<FakeDesktop>();
+    parts.start = [held](std::string&) {
+      held->wait();
+      return true;
+    };
+    ChosenDesktop desktop(std::move(parts));
     desktop.TopLevelWindows();
   }  // returns although the start has not ended
-  script->release.set_value();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(script->calls, 1);
+  EXPECT_GT(held.use_count(), 1) << "the start still holds its state";
+  release.set_value();
+  // The start's state, the adapter with it, goes when the start ends.
+  for (int wait = 0; wait < 400 && held.use_count() > 1; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace
