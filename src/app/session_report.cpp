@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/trainer.h"
+#include "engine/expert_hold.h"
 #include "platform/shell.h"
 
 namespace karvelo {

@@ -57,9 +57,4 @@ std::vector<std::string> TrainerTotals::Lines() const {
           "Return " + Percent(playedReturn, coinsBet) + " (best " + Percent(bestReturn, coinsBet) + ")"};
 }
 
-int CoinsOfBet(int32_t shownBet) {
-  constexpr int32_t kMaxBet = 5;
-  return shownBet >= 1 && shownBet < kMaxBet ? shownBet : kMaxBet;
-}
-
 }  // namespace karvelo

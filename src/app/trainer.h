@@ -30,8 +30,4 @@ struct TrainerTotals {
   std::vector<std::string> Lines() const;
 };
 
-// The coins a read bet stands for: an unread bet counts as the maximum, as
-// for the pay table.
-int CoinsOfBet(int32_t shownBet);
-
 }  // namespace karvelo

@@ -5,10 +5,12 @@
 
 namespace karvelo {
 
-PayTable PayTableForBet(const PayRow& row, int32_t shownBet) {
+int CoinsOfBet(int32_t shownBet) {
   constexpr int32_t kMaxBet = 5;
-  return JacksOrBetter(row, shownBet >= 1 && shownBet < kMaxBet ? shownBet : kMaxBet);
+  return shownBet >= 1 && shownBet < kMaxBet ? shownBet : kMaxBet;
 }
+
+PayTable PayTableForBet(const PayRow& row, int32_t shownBet) { return JacksOrBetter(row, CoinsOfBet(shownBet)); }
 
 std::optional<int> NextOptimalHoldCard(const Hand& hand, const PayTable& pays) {
   const auto analysis = AnalyzeHolds(hand, pays);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/trainer.h"
+#include "engine/expert_hold.h"
 #include "engine/hand_text.h"
 #include "engine/pay_table.h"
 
@@ -91,7 +92,7 @@ TEST(TrainerTotals, CountsHandsMistakesCostAndReturn) {
                                                        "Return 1250.0% (best 2177.7%)"}));
 }
 
-TEST(TrainerTotals, CoinsOfAnUnreadBetAreTheMaximum) {
+TEST(CoinsOfBet, AnUnreadBetCountsAsTheMaximum) {
   EXPECT_EQ(CoinsOfBet(0), 5);
   EXPECT_EQ(CoinsOfBet(1), 1);
   EXPECT_EQ(CoinsOfBet(4), 4);
