@@ -19,5 +19,11 @@ int main(int argc, char** argv) {
   // its visuals: with Mesa's software driver that is some 50 MB of memory and
   // a slower start. A user's own setting wins.
   setenv("GDK_GL", "disable", 0);
+  // On a Wayland desktop with XWayland the window stays on top, is placed
+  // where it was left, and shares the X11 display the reading watches only
+  // as an X11 client. A user's own choice of backend wins.
+  if (std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("DISPLAY") != nullptr) {
+    setenv("GDK_BACKEND", "x11", 0);
+  }
   return wxEntry(argc, argv);
 }
