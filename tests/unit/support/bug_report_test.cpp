@@ -10,6 +10,7 @@ TEST(BugReportText, HoldsProgramReadingAndEverySetting) {
   settings.PlaySpeed = 9;
   settings.SoundFile = "/s/t.wav";
   settings.Strategy = kExpertStrategy;
+  settings.PayTable = 3;
   const BugReport report{.program = "Karvelo 3.1 - Zarn version",
                          .source = "hlpmenu",
                          .settings = settings,
@@ -24,6 +25,7 @@ TEST(BugReportText, HoldsProgramReadingAndEverySetting) {
             "[SPEED]\nPlaySpeed:=9\n"
             "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
             "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=1\n"
+            "PayTable:=3\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
             "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=/s/t.wav\n");
 }
 
