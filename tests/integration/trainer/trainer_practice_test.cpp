@@ -2,7 +2,7 @@
 // in-memory desktop, some holds deliberately wrong, some drawn before the
 // watch saw the HELD marks) are read from the screen by the real game reader
 // and play controller with auto-play off; the trainer's counts and cost and
-// the session log match the table's own hand log.
+// the session log match the table's own hand log, on 9/6 and on 8/5.
 #include <gtest/gtest.h>
 
 #include "app/engine_decisions.h"
@@ -22,6 +22,7 @@
 #include "practice/cpp/table.h"
 #include "screen/game_screen.h"
 #include "screen/input_automation.h"
+#include "settings/pay_table_choice.h"
 #include "settings/settings.h"
 #include "support/file_text.h"
 #include "support/temp_dir.h"
@@ -46,11 +47,19 @@ HandCodes CodesOf(const practice::Cards& cards) {
   return CodesOfHand(hand).value();
 }
 
-class TrainerPractice : public ::testing::Test {
+// The table the player sits at: the page's pay parameter and the same table
+// chosen in the options.
+struct PayCase {
+  const char* page;
+  const char* option;
+};
+
+class TrainerPractice : public ::testing::TestWithParam<PayCase> {
  protected:
-  TrainerPractice() : table(art.value(), "a", 777) {
+  TrainerPractice() : table(art.value(), "a", 777, practice::PayTableOf(GetParam().page)) {
     host.SetHandler([this](int id) { controller.OnTimer(id); });
     config.AlwaysHint = false;
+    config.PayTable = NamedPayTableIndex(GetParam().option).value();
     controller.SetSessionRecorder(&recorder);
   }
   ~TrainerPractice() override { settings = savedSettings; }
@@ -87,7 +96,8 @@ class TrainerPractice : public ::testing::Test {
   SessionRecorder recorder{reader, clock, view, config, &log};
 };
 
-TEST_F(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) {
+TEST_P(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) {
+  const PayTable pays = JacksOrBetter(PayRowOf(config), 5);
   controller.Start();
   host.Advance(1000);
   ASSERT_TRUE(screen.IsReady()) << view.Pane(0);
@@ -96,7 +106,7 @@ TEST_F(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) 
     ClickBetMax();  // deals at five coins
     host.Advance(kPlayerPauseMs);
     ASSERT_EQ(table.game().state().phase, practice::Phase::Hold);
-    const HoldMask best = AnalyzeHolds(CodesOf(table.game().state().cards), NineSixJacksOrBetter(5)).best;
+    const HoldMask best = AnalyzeHolds(CodesOf(table.game().state().cards), pays).best;
     // Every third hand right; the others miss or add the leftmost card.
     const HoldMask hold = n % 3 == 0 ? best : static_cast<HoldMask>(best ^ 0b00001);
     for (int i = 0; i < 5; ++i) {
@@ -115,7 +125,7 @@ TEST_F(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) 
   for (const practice::HandRecord& record : table.game().log()) {
     HoldMask held = 0;
     for (const int i : record.held) held |= static_cast<HoldMask>(1u << i);
-    const HoldVerdict expected = JudgeHold(CodesOf(record.dealt), held, NineSixJacksOrBetter(5), 5);
+    const HoldVerdict expected = JudgeHold(CodesOf(record.dealt), held, pays, 5);
     mistakes += expected.mistake;
     cost += expected.Cost();
   }
@@ -140,6 +150,10 @@ TEST_F(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) 
   const std::string text = test::FileText(dir.File("hands.csv"));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kHands + 1) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(PayTables, TrainerPractice,
+                         testing::Values(PayCase{"9-6", "9/6"}, PayCase{"8-5", "8/5"}),
+                         [](const auto& info) { return std::string(info.param.page) == "9-6" ? "NineSix" : "EightFive"; });
 
 }  // namespace
 }  // namespace karvelo
