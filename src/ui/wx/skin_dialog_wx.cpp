@@ -138,6 +138,17 @@ void CSkinDialog::OnSize(wxSizeEvent&) {
 }
 
 void CSkinDialog::OnPaint(wxPaintEvent&) {
+  // The toolkit asks the window to paint under a child that repaints itself;
+  // children that cover every pixel of theirs (display panel, buttons, ticker
+  // strip) need nothing from the skin, so a repaint of theirs alone costs none.
+  wxRegion uncovered = GetUpdateRegion();
+  for (const wxWindow* child : GetChildren()) {
+    if (child->IsShown() && child->GetBackgroundStyle() == wxBG_STYLE_PAINT) uncovered.Subtract(child->GetRect());
+  }
+  if (uncovered.IsEmpty()) {
+    wxPaintDC nothingToPaint(this);
+    return;
+  }
   CBufferDC dc(this);
   const wxSize client = GetClientSize();
   const int firstRow = expanded_ ? 0 : collapseOffset_;
