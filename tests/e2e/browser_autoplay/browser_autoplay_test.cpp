@@ -115,6 +115,17 @@ class BrowserAutoPlay : public ::testing::Test {
     EXPECT_EQ(assistant().PaneNumber(4), expected.tokens);
   }
 
+  // Auto-plays ten hands or more of a scene started with Bet Max, then checks them.
+  void PlayTenHandsAtBetMax(const std::string& screenshot, std::chrono::seconds limit) {
+    assistant().ClickButton(ID_AUTOPLAY);
+    ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
+    ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 10; }, limit)) << Hands().size() << " hands played";
+    std::vector<LoggedHand> hands;
+    ASSERT_NO_FATAL_FAILURE(StopAutoPlay(screenshot, hands));
+    ASSERT_GE(hands.size(), 10u);
+    ExpectPlayedAsAdvisedAndCounted(hands, 5);
+  }
+
   // The screen shows `table`'s frame where the page's canvas is.
   bool ShowsFrame(const practice::Table& table) {
     return test::FindFrame(scene_->desktop(), scene_->art(), table.Render()) == scene_->tableOrigin();
@@ -222,13 +233,7 @@ TEST_F(BrowserAutoPlay, PlaysUnderXWayland) {
   // A browser run as a native Wayland client would be out of X11's sight.
   EXPECT_EQ(X11Desktop().UnseenWindowsHint(), "may be in a native Wayland window: set DisplayServer:=2 in Trenmor.ini");
   ASSERT_NO_FATAL_FAILURE(StartScene("xwayland", 424242, SceneIni(1, true, 0, false)));
-  assistant().ClickButton(ID_AUTOPLAY);
-  ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
-  ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 10; }, 120s)) << Hands().size() << " hands played";
-  std::vector<LoggedHand> hands;
-  ASSERT_NO_FATAL_FAILURE(StopAutoPlay("xwayland.png", hands));
-  ASSERT_GE(hands.size(), 10u);
-  ExpectPlayedAsAdvisedAndCounted(hands, 5);
+  PlayTenHandsAtBetMax("xwayland.png", 120s);
 }
 
 // A 4K screen: the table far inside a 3000 x 1900 browser window is found,
@@ -242,13 +247,7 @@ TEST_F(BrowserAutoPlay, PlaysInAFourKBrowserWindow) {
   options.tableSize = {3000, 1900};
   options.canvasInPage = {2100, 1150};
   ASSERT_NO_FATAL_FAILURE(StartScene("4k", 31337, SceneIni(1, true, 0, false), options));
-  assistant().ClickButton(ID_AUTOPLAY);
-  ASSERT_TRUE(WaitUntil([&] { return assistant().AutoPlayOn(); }, 5s)) << "AutoPlay did not switch on";
-  ASSERT_TRUE(WaitUntil([&] { return Hands().size() >= 10; }, 180s)) << Hands().size() << " hands played";
-  std::vector<LoggedHand> hands;
-  ASSERT_NO_FATAL_FAILURE(StopAutoPlay("four-k.png", hands));
-  ASSERT_GE(hands.size(), 10u);
-  ExpectPlayedAsAdvisedAndCounted(hands, 5);
+  PlayTenHandsAtBetMax("four-k.png", 180s);
 }
 
 // The page shown at another zoom, or loaded afresh, while the assistant plays:

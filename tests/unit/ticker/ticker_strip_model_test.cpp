@@ -22,6 +22,14 @@ TickerStripModel ModelOf(const std::string& feed) {
   return TickerStripModel({"ALL"}, std::move(records), kNow);
 }
 
+// A strip `width` pixels wide whose font draws every character 10 pixels wide.
+TickerMetrics TenPixelGlyphs(int width) {
+  TickerMetrics metrics;
+  metrics.stripWidth = width;
+  metrics.glyphWidths.fill(10);
+  return metrics;
+}
+
 std::string Current(const std::string& duration, const std::string& text) {
   return FeedRecord("5/1/2024 0:00", "5/30/2024 0:00", duration, "ALL", text);
 }
@@ -43,10 +51,7 @@ TEST(TickerStripModel, FeedOutsideItsDateWindowsStartsHiddenAndClosesAtTheFirstT
 
 TEST(TickerStripModel, SelectionChangesTheScrollingTextInPlace) {
   TickerStripModel model = ModelOf(Current("9", "0123456789") + Current("1", "abcdefghij"));
-  TickerMetrics metrics;
-  metrics.stripWidth = 100;  // ten characters of 10 pixels, drawn to 125 for kerning
-  metrics.glyphWidths.fill(10);
-  model.SetMetrics(metrics);
+  model.SetMetrics(TenPixelGlyphs(100));  // ten characters, drawn to 125 pixels for kerning
   EXPECT_EQ(model.currentText(), "0123456789 ... abcdefghij");
   EXPECT_EQ(model.OnScrollTick(), "0123456789 ..");
   EXPECT_EQ(model.OnScrollTick(), "123456789 ...");
@@ -58,10 +63,7 @@ TEST(TickerStripModel, SelectionChangesTheScrollingTextInPlace) {
 
 TEST(TickerStripModel, MeasuredOnceScrollsWithoutMeasuringTheText) {
   TickerStripModel model = ModelOf(Current("9", "0123456789") + Current("1", "abcdefghij"));
-  TickerMetrics metrics;
-  metrics.stripWidth = 80;  // eight characters of 10 pixels, drawn to 100 for kerning
-  metrics.glyphWidths.fill(10);
-  model.SetMetrics(metrics);
+  model.SetMetrics(TenPixelGlyphs(80));  // eight characters, drawn to 100 pixels for kerning
   EXPECT_EQ(model.OnScrollTick(), "0123456789");
   EXPECT_EQ(model.OnScrollTick(), "123456789 ");
   EXPECT_TRUE(model.OnSecondTick(kNow));
