@@ -76,6 +76,7 @@ Size CSkinDialog::SkinSize() const {
 }
 
 void CSkinDialog::SetFixedSize(const wxSize& outer) {
+  clientSizeKept_.reset();
   SetSizeHints(wxDefaultSize, wxDefaultSize);
   SetSize(outer);
   SetSizeHints(outer, outer);
@@ -88,6 +89,7 @@ void CSkinDialog::SetFixedClientSize(const wxSize& client) {
   SetSizeHints(wxDefaultSize, wxDefaultSize);
   SetClientSize(client);
   SetSizeHints(GetSize(), GetSize());
+  clientSizeKept_ = KeptClientSize{client, GetSize() - GetClientSize()};
 }
 
 bool CSkinDialog::SetStatusText(int pane, const std::string& text, bool repaint) {
@@ -133,6 +135,12 @@ void CSkinDialog::OnSize(wxSizeEvent&) {
     const wxSize outer = *outerSizeAwaitingFrame_;
     outerSizeAwaitingFrame_.reset();
     SetFixedSize(outer);
+  }
+  // A client size set before the frame was known (GTK on Wayland learns its
+  // own decorations only once the window is realised) is set again with it.
+  if (clientSizeKept_ && GetSize() - GetClientSize() != clientSizeKept_->frame &&
+      GetClientSize() != clientSizeKept_->client) {
+    SetFixedClientSize(clientSizeKept_->client);
   }
   if (GetClientSize().y > 0) MeasureClient();
 }

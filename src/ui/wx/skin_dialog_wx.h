@@ -54,7 +54,8 @@ class CSkinDialog : public wxFrame {
   // The window keeps the size it is given: the user cannot resize it, the
   // program can. Outer size (frame included) or client size. Before the
   // window manager has framed the window its frame is unknown: the outer size
-  // is then applied again once the frame is known.
+  // is then applied again once the frame is known, and a client size again
+  // whenever the frame around it changes.
   void SetFixedSize(const wxSize& outer);
   void SetFixedClientSize(const wxSize& client);
   // The style, still offering no resizing and no maximise.
@@ -97,6 +98,12 @@ class CSkinDialog : public wxFrame {
   bool expanded_ = false;
   int collapseOffset_ = 0;
   std::optional<wxSize> outerSizeAwaitingFrame_;
+  // The client size last fixed, and the frame around it then.
+  struct KeptClientSize {
+    wxSize client;
+    wxSize frame;
+  };
+  std::optional<KeptClientSize> clientSizeKept_;
 };
 
 }  // namespace karvelo
