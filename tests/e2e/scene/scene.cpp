@@ -116,7 +116,7 @@ bool Scene::PressInBrowser(const std::vector<std::vector<unsigned long>>& chords
 }
 
 bool Scene::ZoomBrowser(int steps) {
-  const std::vector<unsigned long> chord{XK_Control_L, steps > 0 ? XK_equal : XK_minus};
+  const std::vector<unsigned long> chord{XK_Control_L, static_cast<unsigned long>(steps > 0 ? XK_equal : XK_minus)};
   return PressInBrowser(std::vector<std::vector<unsigned long>>(static_cast<size_t>(std::abs(steps)), chord));
 }
 
