@@ -12,8 +12,6 @@ namespace {
 // The panel's place on the skin: it shows the skin area that lies under it.
 constexpr Point kPanelOnSkin{8, 11};
 
-CTransBmp PictureOf(const Bitmap* bitmap) { return bitmap ? CTransBmp(DibFromBitmap(*bitmap)) : CTransBmp(); }
-
 }  // namespace
 
 VelkoDisplay::VelkoDisplay(HWND parent, int id, const WindowRect& rect, const Settings& settings)
@@ -52,9 +50,12 @@ void VelkoDisplay::OnPaint() {
   DrawSkinArea(dc, background_, kPanelOnSkin, ClientSize());
 
   const DisplayPanelModel::Drawing drawing = model_.Draw(settings_.AlwaysHint, pictures_, ClientSize());
-  if (drawing.picture) {
+  if (drawing.picture && drawing.picture->bitmap) {
     const auto& [bitmap, at, size, stretched] = *drawing.picture;
-    const CTransBmp picture = PictureOf(bitmap);
+    // The stretch blends with what lies under the picture, so only the
+    // conversion is kept.
+    const CTransBmp& picture =
+        picture_.Get(*bitmap, size, stretched, [&] { return CTransBmp(DibFromBitmap(*bitmap)); });
     if (stretched) {
       picture.DrawStretched(dc, at.x, at.y, size.width, size.height);
     } else {

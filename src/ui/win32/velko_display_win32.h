@@ -5,6 +5,7 @@
 #include "engine/action_list.h"
 #include "platform/geometry.h"
 #include "ui/display_panel_model.h"
+#include "ui/panel_picture_cache.h"
 #include "ui/win32/trans_bmp_win32.h"
 
 namespace karvelo {
@@ -48,6 +49,7 @@ class VelkoDisplay : public Win32Window {
   const DisplayPictures* pictures_ = nullptr;
   GdiBitmap background_;
   CTransBmp mark_;
+  PanelPictureCache<CTransBmp> picture_;  // the card picture or snapshot as last converted
   HFONT noteFont_ = nullptr;  // made at the first paint with a note
   DisplayPanelModel model_;
 };

@@ -1,13 +1,9 @@
 #include "ui/wx/trans_bmp_wx.h"
 
 namespace karvelo {
+namespace {
 
-CTransBmp::CTransBmp(const wxImage& image) {
-  if (image.IsOk()) wxBitmap::operator=(wxBitmap(image));
-}
-
-wxImage CTransBmp::TransparentImage() const {
-  wxImage image = ConvertToImage();
+wxImage TransparentImage(wxImage image) {
   image.SetMask(false);  // only white is transparent
   if (!image.HasAlpha()) image.InitAlpha();
   const unsigned char* rgb = image.GetData();
@@ -19,15 +15,23 @@ wxImage CTransBmp::TransparentImage() const {
   return image;
 }
 
-void CTransBmp::Draw(wxDC& dc, int x, int y) const {
-  if (!IsOk()) return;
-  dc.DrawBitmap(wxBitmap(TransparentImage()), x, y, true);
+}  // namespace
+
+CTransBmp::CTransBmp(const wxImage& image) {
+  if (!image.IsOk()) return;
+  wxBitmap::operator=(wxBitmap(image));
+  // Made once here rather than at every draw.
+  transparent_ = TransparentImage(ConvertToImage());
+  natural_ = wxBitmap(transparent_);
 }
 
-void CTransBmp::DrawStretched(wxDC& dc, int x, int y, int width, int height) const {
-  if (!IsOk() || width <= 0 || height <= 0) return;
-  const wxImage scaled = TransparentImage().Scale(width, height, wxIMAGE_QUALITY_HIGH);
-  dc.DrawBitmap(wxBitmap(scaled), x, y, true);
+wxBitmap CTransBmp::Stretched(int width, int height) const {
+  if (!IsOk() || width <= 0 || height <= 0) return wxBitmap();
+  return wxBitmap(transparent_.Scale(width, height, wxIMAGE_QUALITY_HIGH));
+}
+
+void CTransBmp::Draw(wxDC& dc, int x, int y) const {
+  if (IsOk()) dc.DrawBitmap(natural_, x, y, true);
 }
 
 }  // namespace karvelo

@@ -13,8 +13,6 @@ namespace {
 // The panel's place on the skin: it shows the skin area that lies under it.
 constexpr Point kPanelOnSkin{8, 11};
 
-CTransBmp PictureOf(const Bitmap* bitmap) { return bitmap ? CTransBmp(ToImage(*bitmap)) : CTransBmp(); }
-
 }  // namespace
 
 VelkoDisplay::VelkoDisplay(wxWindow* parent, wxWindowID id, const wxRect& rect, const Settings& settings)
@@ -49,14 +47,13 @@ void VelkoDisplay::OnPaint(wxPaintEvent&) {
   DrawSkinArea(dc, background_, wxPoint(kPanelOnSkin.x, kPanelOnSkin.y), client);
 
   const DisplayPanelModel::Drawing drawing = model_.Draw(settings_.AlwaysHint, pictures_, {client.x, client.y});
-  if (drawing.picture) {
+  if (drawing.picture && drawing.picture->bitmap) {
     const auto& [bitmap, at, size, stretched] = *drawing.picture;
-    const CTransBmp picture = PictureOf(bitmap);
-    if (stretched) {
-      picture.DrawStretched(dc, at.x, at.y, size.width, size.height);
-    } else {
-      picture.Draw(dc, at.x, at.y);
-    }
+    const wxBitmap& shown = picture_.Get(*bitmap, size, stretched, [&] {
+      const CTransBmp picture(ToImage(*bitmap));
+      return stretched ? picture.Stretched(size.width, size.height) : picture.Natural();
+    });
+    if (shown.IsOk()) dc.DrawBitmap(shown, at.x, at.y, true);
   }
   for (const Point& corner : drawing.marks) mark_.Draw(dc, corner.x, corner.y);
   if (drawing.noteBox) {

@@ -9,6 +9,7 @@
 #include "engine/action_list.h"
 #include "platform/geometry.h"
 #include "ui/display_panel_model.h"
+#include "ui/panel_picture_cache.h"
 #include "ui/wx/trans_bmp_wx.h"
 
 namespace karvelo {
@@ -44,6 +45,7 @@ class VelkoDisplay : public wxControl {
   const DisplayPictures* pictures_ = nullptr;
   wxBitmap background_;
   CTransBmp mark_;
+  PanelPictureCache<wxBitmap> picture_;  // the card picture or snapshot as last drawn
   wxFont noteFont_;  // made at the first paint with a note
   DisplayPanelModel model_;
 };

@@ -48,7 +48,8 @@ TEST(CTransBmp, StretchedPictureStaysInsideItsBox) {
   wxImage picture = Filled(376, 187, wxColour(10, 120, 40));
   picture.SetRGB(wxRect(100, 50, 40, 40), 255, 255, 255);  // a white card face
   const CTransBmp bitmap(picture);
-  const wxImage shot = DrawnOnBackground(227, 200, [&](wxDC& dc) { bitmap.DrawStretched(dc, 1, 6, 210, 160); });
+  const wxImage shot =
+      DrawnOnBackground(227, 200, [&](wxDC& dc) { dc.DrawBitmap(bitmap.Stretched(210, 160), 1, 6, true); });
   int inside = 0;
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 227; ++x) {
@@ -69,7 +70,7 @@ TEST(CTransBmp, EmptyBitmapDrawsNothing) {
   const CTransBmp empty;
   const wxImage shot = DrawnOnBackground(8, 8, [&](wxDC& dc) {
     empty.Draw(dc, 0, 0);
-    empty.DrawStretched(dc, 0, 0, 8, 8);
+    EXPECT_FALSE(empty.Stretched(8, 8).IsOk());
   });
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(At(shot, x, y), kBackground);
