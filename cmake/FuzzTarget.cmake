@@ -13,4 +13,10 @@ function(karvelo_add_fuzzer name)
            COMMAND sh -c "exec \"$0\" -max_total_time=\${KARVELO_FUZZ_SECONDS:-30} -rss_limit_mb=1024"
                    $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 3600)
+  add_dependencies(karvelo_fuzzers ${name})
 endfunction()
+
+# Every fuzz target, so a fuzz build can build just them.
+if(KARVELO_FUZZ)
+  add_custom_target(karvelo_fuzzers)
+endif()

@@ -33,8 +33,13 @@ file(WRITE ${CMAKE_BINARY_DIR}/karvelo_gtest_pch.cpp "// the precompiled GoogleT
 add_library(karvelo_gtest_pch OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/karvelo_gtest_pch.cpp)
 target_link_libraries(karvelo_gtest_pch PRIVATE GTest::gtest)
 target_precompile_headers(karvelo_gtest_pch PRIVATE <gtest/gtest.h>)
+# The header and its users must agree on thread support (clang refuses the
+# header otherwise), and some tests get -pthread from the libraries they use.
+set(KARVELO_GTEST_PCH_OPTIONS "$<$<NOT:$<BOOL:${WIN32}>>:-pthread>")
+target_compile_options(karvelo_gtest_pch PRIVATE ${KARVELO_GTEST_PCH_OPTIONS})
 
 # karvelo_use_gtest_pch(<target>): a test binary's files start from that header.
 function(karvelo_use_gtest_pch target)
   target_precompile_headers(${target} REUSE_FROM karvelo_gtest_pch)
+  target_compile_options(${target} PRIVATE ${KARVELO_GTEST_PCH_OPTIONS})
 endfunction()
