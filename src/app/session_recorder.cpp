@@ -3,6 +3,7 @@
 #include "app/controller_view.h"
 #include "app/game_reader.h"
 #include "app/session_log.h"
+#include "engine/completion_counts.h"
 #include "engine/expert_hold.h"
 #include "settings/pay_table_choice.h"
 
@@ -13,6 +14,10 @@ SessionRecorder::SessionRecorder(GameReader& game, Clock& clock, ControllerView&
     : game_(game), clock_(clock), view_(view), settings_(settings), log_(log) {}
 
 void SessionRecorder::OnReading(const std::string& signature, bool autoPlayOn) {
+  // The analysis table takes a tenth of a second to build: started when a game is
+  // first seen, it is ready long before that game's first hand is judged, and a
+  // session that never finds a game never holds it.
+  CompletionCounts::PrepareAside();
   const HandWatch::Reading reading{.signature = signature,
                                    .cards = game_.ShownCards(),
                                    .bet = game_.ShownBet(),

@@ -2,11 +2,9 @@
 
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "app/session_folder.h"
 #include "app/session_report.h"
-#include "engine/completion_counts.h"
 
 namespace karvelo {
 namespace {
@@ -20,11 +18,7 @@ std::unique_ptr<SessionLog> LogIn(const std::string& folder) {
 
 TrainingSession::TrainingSession(GameReader& game, Clock& clock, ControllerView& view, const Settings& settings,
                                  const std::string& folder)
-    : folder_(folder), log_(LogIn(folder)), recorder_(game, clock, view, settings, log_.get()) {
-  // The analysis table takes a tenth of a second to build: built aside now, the
-  // first hand's verdict does not wait for it.
-  std::thread([] { CompletionCounts::Instance(); }).detach();
-}
+    : folder_(folder), log_(LogIn(folder)), recorder_(game, clock, view, settings, log_.get()) {}
 
 bool TrainingSession::OpenReport(Shell& shell) {
   std::error_code error;

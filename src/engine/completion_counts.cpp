@@ -1,5 +1,8 @@
 #include "engine/completion_counts.h"
 
+#include <mutex>
+#include <thread>
+
 namespace karvelo {
 namespace {
 
@@ -54,35 +57,59 @@ const CompletionCounts& CompletionCounts::Instance() {
   return counts;
 }
 
-const PerFinalHand<uint32_t>& CompletionCounts::Of(std::span<const CardCode> sortedCodes) const {
-  return bySize_[sortedCodes.size()][SubsetIndex(sortedCodes)];
+void CompletionCounts::PrepareAside() {
+  static std::once_flag started;
+  std::call_once(started, [] { std::thread([] { Instance(); }).detach(); });
 }
+
+PerFinalHand<uint32_t> CompletionCounts::Of(std::span<const CardCode> sortedCodes) const {
+  const uint32_t index = SubsetIndex(sortedCodes);
+  PerFinalHand<uint32_t> out{};
+  const auto widen = [&](const auto& level) { std::copy(level[index].begin(), level[index].end(), out.begin()); };
+  switch (sortedCodes.size()) {
+    case 0: widen(std::get<0>(bySize_)); break;
+    case 1: widen(std::get<1>(bySize_)); break;
+    case 2: widen(std::get<2>(bySize_)); break;
+    case 3: widen(std::get<3>(bySize_)); break;
+    default: widen(std::get<4>(bySize_)); break;
+  }
+  return out;
+}
+
+namespace {
 
 // Each level comes from the one above: a hand that contains a set of k cards contains
 // 5 - k sets of k + 1 cards that include it, so summing over those counts it 5 - k times.
-CompletionCounts::CompletionCounts() {
-  for (int size = 0; size < kHandSize; ++size) bySize_[size].resize(Choose(kDeckSize, size));
+template <typename To, typename From>
+void SumLevel(int size, std::vector<PerFinalHand<To>>& level, const std::vector<PerFinalHand<From>>& above) {
+  level.resize(Choose(kDeckSize, size));
+  ForEachSubset(size + 1, [&](std::span<const CardCode> codes) {
+    const auto& from = above[SubsetIndex(codes)];
+    for (size_t r = 0; r < codes.size(); ++r) {
+      auto& to = level[IndexWithout(codes, r)];
+      for (int h = 0; h < kFinalHandCount; ++h) to[h] = static_cast<To>(to[h] + from[h]);
+    }
+  });
+  for (auto& counts : level) {
+    for (auto& n : counts) n = static_cast<To>(n / (kHandSize - size));
+  }
+}
 
+}  // namespace
+
+CompletionCounts::CompletionCounts() {
+  auto& fours = std::get<4>(bySize_);
+  fours.resize(Choose(kDeckSize, kHandSize - 1));
   ForEachSubset(kHandSize, [&](std::span<const CardCode> codes) {
     HandCodes hand;
     std::copy(codes.begin(), codes.end(), hand.begin());
     const int category = static_cast<int>(ClassifyFinalHand(hand));
-    for (size_t r = 0; r < codes.size(); ++r) ++bySize_[kHandSize - 1][IndexWithout(codes, r)][category];
+    for (size_t r = 0; r < codes.size(); ++r) ++fours[IndexWithout(codes, r)][category];
   });
-
-  for (int size = kHandSize - 2; size >= 0; --size) {
-    auto& level = bySize_[size];
-    ForEachSubset(size + 1, [&](std::span<const CardCode> codes) {
-      const auto& from = bySize_[size + 1][SubsetIndex(codes)];
-      for (size_t r = 0; r < codes.size(); ++r) {
-        auto& to = level[IndexWithout(codes, r)];
-        for (int h = 0; h < kFinalHandCount; ++h) to[h] += from[h];
-      }
-    });
-    for (auto& counts : level) {
-      for (auto& n : counts) n /= kHandSize - size;
-    }
-  }
+  SumLevel(3, std::get<3>(bySize_), fours);
+  SumLevel(2, std::get<2>(bySize_), std::get<3>(bySize_));
+  SumLevel(1, std::get<1>(bySize_), std::get<2>(bySize_));
+  SumLevel(0, std::get<0>(bySize_), std::get<1>(bySize_));
 }
 
 }  // namespace karvelo

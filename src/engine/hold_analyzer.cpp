@@ -72,7 +72,7 @@ HoldAnalysis AnalyzeHolds(const HandCodes& codes, const PayTable& pays) {
       counts[hold][static_cast<int>(ClassifyFinalHand(codes))] = 1;
       continue;
     }
-    const auto& containing = table.Of(std::span<const CardCode>(kept.data(), size));
+    const PerFinalHand<uint32_t> containing = table.Of(std::span<const CardCode>(kept.data(), size));
     std::copy(containing.begin(), containing.end(), counts[hold].begin());
   }
   for (int bit = 1; bit < kHoldCount; bit <<= 1) {

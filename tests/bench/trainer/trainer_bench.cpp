@@ -1,7 +1,8 @@
 // What the user-interface thread spends when a hand's result appears: the
 // trainer's verdict by exact analysis, the log row handed to the writer thread
-// and the panel's note. The first figure includes building the shared
-// analysis table, once per run; the program builds it aside at start.
+// and the panel's note. The first figure includes what is left of building the
+// shared analysis table, once per run: the recorder starts it aside at the
+// first reading (here the hold phase just before), as in the program.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
