@@ -42,7 +42,11 @@ std::string BugReportText(const BugReport& report) {
                                {"READING", "Anchor:", report.reading.anchor},
                                {"READING", "Cards:", report.reading.cards},
                                {"READING", "Bet:", std::to_string(report.reading.bet)}};
-  const std::vector<IniValue> settingsValues = SettingsValues(report.settings);
+  // The token lets anyone holding it share the user's screen without asking:
+  // the report says only whether there is one.
+  Settings reported = report.settings;
+  if (!reported.ScreenCastToken.empty()) reported.ScreenCastToken = kWithheldToken;
+  const std::vector<IniValue> settingsValues = SettingsValues(reported);
   values.insert(values.end(), settingsValues.begin(), settingsValues.end());
   return IniAssignAll("", values);
 }

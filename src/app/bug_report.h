@@ -27,9 +27,12 @@ struct BugReport {
   ScreenReading reading;
 };
 
+// What the report shows instead of a screen-sharing restore token.
+inline constexpr const char* kWithheldToken = "(withheld)";
+
 // The report as a small INI file: section "REPORT" (program, source),
 // section "READING", then the settings exactly as the settings file holds
-// them.
+// them, but for the screen-sharing token.
 std::string BugReportText(const BugReport& report);
 
 }  // namespace karvelo

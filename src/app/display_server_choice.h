@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/display_server_setting.h"
+#include "settings/settings.h"
 
 namespace karvelo {
 

@@ -11,6 +11,10 @@ namespace karvelo {
 inline constexpr int32_t kRuleStrategy = 0;
 inline constexpr int32_t kExpertStrategy = 1;
 
+// Values of Settings::DisplayServer: which windowing system the Linux edition
+// reads the game through. Auto chooses at start; the other two are forced.
+enum class DisplayServerMode : int32_t { Auto = 0, X11 = 1, Wayland = 2 };
+
 struct Settings {
   bool AlwaysOnTop = true;
   bool AlwaysHint = true;
@@ -25,6 +29,13 @@ struct Settings {
   int32_t Strategy = 0;   // how holds are chosen: kRuleStrategy or kExpertStrategy
   int32_t PayTable = 0;   // index of the pay-table list (pay_table_choice.h); 6 the custom row
   std::string CustomPayTable = "800,50,25,9,6,4,3,2,1";  // nine pays per coin, royal flush first
+  // Set only in the file (the Options dialog does not show it) and read once at
+  // start, since the desktop adapter lives for the whole run.
+  DisplayServerMode DisplayServer = DisplayServerMode::Auto;
+  // The restore token of the Wayland screen-sharing permission the user gave,
+  // with which the next session starts without the share dialog; empty when
+  // none was given yet. The desktop issues a new one at every session start.
+  std::string ScreenCastToken;
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };

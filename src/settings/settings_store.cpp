@@ -23,6 +23,8 @@ constexpr const char* kSoundFile = "SoundFile:";
 constexpr const char* kStrategy = "Strategy:";
 constexpr const char* kPayTableKey = "PayTable:";
 constexpr const char* kCustomPayTableKey = "CustomPayTable:";
+constexpr const char* kDisplayServer = "DisplayServer:";
+constexpr const char* kScreenCastToken = "ScreenCastToken:";
 
 constexpr int kNoTimeLimit = 6;
 
@@ -48,6 +50,9 @@ void LoadSettings(Settings& record, const CConfig& config) {
   record.Strategy = config.ReadInt(kAutoPlay, kStrategy, defaults.Strategy);
   record.PayTable = config.ReadInt(kAutoPlay, kPayTableKey, defaults.PayTable);
   record.CustomPayTable = config.ReadString(kAutoPlay, kCustomPayTableKey, defaults.CustomPayTable);
+  record.DisplayServer = static_cast<DisplayServerMode>(
+      config.ReadInt(kGeneral, kDisplayServer, static_cast<int>(defaults.DisplayServer)));
+  record.ScreenCastToken = config.ReadString(kGeneral, kScreenCastToken, defaults.ScreenCastToken);
   CorrectSettings(record);
 }
 
@@ -61,6 +66,14 @@ void CorrectSettings(Settings& record) {
   if (record.PayTable < 0 || record.PayTable >= kPayTableCount) record.PayTable = defaults.PayTable;
   const auto custom = ParsePayRow(record.CustomPayTable);
   record.CustomPayTable = custom ? PayRowText(*custom) : defaults.CustomPayTable;
+  switch (record.DisplayServer) {
+    case DisplayServerMode::Auto:
+    case DisplayServerMode::X11:
+    case DisplayServerMode::Wayland:
+      break;
+    default:
+      record.DisplayServer = defaults.DisplayServer;
+  }
 }
 
 std::vector<IniValue> SettingsValues(const Settings& record) {
@@ -77,11 +90,18 @@ std::vector<IniValue> SettingsValues(const Settings& record) {
           {kAutoPlay, kBetMax, flag(record.BetMax)},
           {kAutoPlay, kStrategy, std::to_string(record.Strategy)},
           {kAutoPlay, kPayTableKey, std::to_string(record.PayTable)},
-          {kAutoPlay, kCustomPayTableKey, record.CustomPayTable}};
+          {kAutoPlay, kCustomPayTableKey, record.CustomPayTable},
+          {kGeneral, kDisplayServer, std::to_string(static_cast<int>(record.DisplayServer))},
+          {kGeneral, kScreenCastToken, record.ScreenCastToken}};
 }
 
 SaveResult SaveSettings(const Settings& record, const CConfig& config) {
   return config.Write(SettingsValues(record));
+}
+
+SaveResult StoreScreenCastToken(Settings& record, const std::string& token, const CConfig& config) {
+  record.ScreenCastToken = token;
+  return SaveSettings(record, config);
 }
 
 }  // namespace karvelo

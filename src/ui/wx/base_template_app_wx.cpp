@@ -12,6 +12,7 @@
 #include "platform/posix/system_clock.h"
 #include "platform/posix/xdg_shell.h"
 #include "platform/x11/x11_desktop.h"
+#include "settings/settings_store.h"
 #if KARVELO_WAYLAND
 #include "platform/wayland/mutter_remote_session.h"
 #include "platform/wayland/portal_remote_session.h"
@@ -27,15 +28,16 @@ namespace {
 // The portals where the desktop has them; GNOME without them still offers its
 // own remote-desktop service, which asks nobody. `asks`: the desktop will show
 // its share dialog.
-std::unique_ptr<RemoteSession> WaylandSession(const CConfig& config, bool& asks) {
+std::unique_ptr<RemoteSession> WaylandSession(const std::string& restoreToken, bool& asks) {
   asks = false;
   if (!PortalRemoteSession::Offered() && MutterRemoteSession::Offered()) return std::make_unique<MutterRemoteSession>();
   PortalRemoteSession::Options portal;
-  portal.restoreToken = LoadScreenCastToken(config);
-  // The session starts on a thread of its own; the file is written on the
-  // window's thread, as the Options dialog writes it.
+  portal.restoreToken = restoreToken;
+  // The session starts on a thread of its own; the token joins the settings
+  // record on the window's thread, which owns it and saves it as the Options
+  // dialog does.
   portal.keepRestoreToken = [](const std::string& next) {
-    wxTheApp->CallAfter([next] { StoreScreenCastToken(CConfig(), next); });
+    wxTheApp->CallAfter([next] { StoreScreenCastToken(settings, next, CConfig()); });
   };
   // Without a token from an earlier approval the desktop asks the user.
   asks = portal.restoreToken.empty();
@@ -48,8 +50,10 @@ std::unique_ptr<RemoteSession> WaylandSession(const CConfig& config, bool& asks)
 ChosenDesktop::Parts ChooseLinuxDesktop() {
   auto x11 = std::make_unique<X11Desktop>();
 #if KARVELO_WAYLAND
-  const CConfig config;
-  const DisplayServerMode mode = LoadDisplayServerMode(config);
+  // The main window loads the record later; the choice is made before it.
+  Settings chosen;
+  LoadSettings(chosen, CConfig());
+  const DisplayServerMode mode = chosen.DisplayServer;
   const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
   SystemClock clock;
   // Only the automatic mode needs to look.
@@ -59,7 +63,7 @@ ChosenDesktop::Parts ChooseLinuxDesktop() {
                            .x11ShowsGame = automatic && ShowsGame(*x11, clock)};
   if (ChooseDisplayServer(mode, facts) == DisplayServer::Wayland) {
     bool asks = false;
-    auto wayland = std::make_unique<WaylandDesktop>(WaylandSession(config, asks));
+    auto wayland = std::make_unique<WaylandDesktop>(WaylandSession(chosen.ScreenCastToken, asks));
     WaylandDesktop& started = *wayland;
     return {.desktop = std::move(wayland),
             .start =

@@ -377,7 +377,7 @@ TEST_F(DesktopMenus, ASharedInstallGivesItsValuesUntilTheUserSavesHisOwn) {
   ASSERT_TRUE(WaitUntilGone(dialog));
   const std::string own = FileText(userConfig / "karvelo" / "Trenmor.ini");
   EXPECT_EQ(own, std::string("[GENERAL]\nAlwaysOnTop:=0\n") + kTickerOffline +
-                     "AlwaysHint:=0\nMinimizeToTray:=0\n"
+                     "AlwaysHint:=0\nMinimizeToTray:=0\nDisplayServer:=0\nScreenCastToken:=\n"
                      "[SPEED]\nPlaySpeed:=4\n"
                      "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
                      "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
@@ -440,7 +440,7 @@ TEST_F(DesktopMenus, OptionsChangedWithClicksAreSavedAndTheWindowsTopmostStateFo
 
   const std::string saved = FileText(IniPath());
   EXPECT_EQ(saved, std::string("[GENERAL]\n") + kTickerOffline +
-                       "AlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=0\n"
+                       "AlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=0\nDisplayServer:=0\nScreenCastToken:=\n"
                        "[SPEED]\nPlaySpeed:=4\n"
                        "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
                        "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"

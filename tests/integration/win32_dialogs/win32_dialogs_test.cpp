@@ -181,7 +181,7 @@ TEST_F(Win32Dialogs, OptionsOkSavesWhatWasClickedOnceAndPutsItInForce) {
   EXPECT_EQ(writes.Stop(), 1) << "the file was not written in one go";
   EXPECT_EQ(test::FileText(Ini()),
             "[GENERAL]\r\n; kept as it is\r\nHostSite:=http://h.test\r\n"
-            "AlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=0\r\n"
+            "AlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=0\r\nDisplayServer:=0\r\nScreenCastToken:=\r\n"
             "[SPEED]\r\nPlaySpeed:=10\r\n"
             "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\nEditValue:=6\r\nBetMax:=1\r\nStrategy:=1\r\n"
             "PayTable:=6\r\nCustomPayTable:=800,50,25,8,5,4,3,2,1\r\n"

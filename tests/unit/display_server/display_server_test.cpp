@@ -2,15 +2,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <thread>
 
 #include "app/chosen_desktop.h"
 #include "app/display_server_choice.h"
 #include "platform/fake/fake_desktop.h"
-#include "settings/display_server_setting.h"
-#include "support/temp_dir.h"
 
 namespace karvelo {
 namespace {
@@ -49,43 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"forced X11 without a display", Mode::X11, false, false, DisplayServer::X11},
         ChoiceCase{"forced Wayland although X11 shows the game", Mode::Wayland, true, true, DisplayServer::Wayland},
         ChoiceCase{"forced Wayland without WAYLAND_DISPLAY", Mode::Wayland, false, true, DisplayServer::Wayland}));
-
-struct ModeCase {
-  const char* file;  // nullptr: no file
-  Mode expected;
-};
-
-class ModeSetting : public testing::TestWithParam<ModeCase> {};
-
-TEST_P(ModeSetting, ReadsAndCorrectsTheKey) {
-  test::TempDir dir;
-  const CConfig config(dir.File("Trenmor.ini"));
-  if (GetParam().file != nullptr) std::ofstream(config.Path()) << GetParam().file;
-  EXPECT_EQ(LoadDisplayServerMode(config), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, ModeSetting,
-    testing::Values(ModeCase{nullptr, Mode::Auto}, ModeCase{"[GENERAL]\nDisplayServer:=0\n", Mode::Auto},
-                    ModeCase{"[GENERAL]\nDisplayServer:=1\n", Mode::X11},
-                    ModeCase{"[general]\ndisplayserver:=2\n", Mode::Wayland},
-                    ModeCase{"[GENERAL]\nDisplayServer:=3\n", Mode::Auto},
-                    ModeCase{"[GENERAL]\nDisplayServer:=-1\n", Mode::Auto},
-                    ModeCase{"[GENERAL]\nDisplayServer:=wayland\n", Mode::Auto},
-                    ModeCase{"[SPEED]\nDisplayServer:=2\n", Mode::Auto}));
-
-TEST(ScreenCastToken, IsStoredBesideTheOtherKeysAndReplaced) {
-  test::TempDir dir;
-  const CConfig config(dir.File("Trenmor.ini"));
-  std::ofstream(config.Path()) << "[GENERAL]\nAlwaysOnTop:=0\n[SPEED]\nPlaySpeed:=2\n";
-  EXPECT_EQ(LoadScreenCastToken(config), "");
-  ASSERT_TRUE(StoreScreenCastToken(config, "3f2a-first").ok());
-  ASSERT_TRUE(StoreScreenCastToken(config, "9c1d-second").ok());
-  EXPECT_EQ(LoadScreenCastToken(config), "9c1d-second");
-  std::ifstream in(config.Path());
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "[GENERAL]\nAlwaysOnTop:=0\nScreenCastToken:=9c1d-second\n[SPEED]\nPlaySpeed:=2\n");
-}
 
 // A desktop with one window, behind a start that the test scripts: it may be
 // held until the test releases it, as the share dialog holds a real one.

@@ -174,6 +174,7 @@ TEST_F(OptionsFile, DefaultThenOkWritesTheDefaultsInOrder) {
 
   EXPECT_EQ(FileText(path_),
             "[GENERAL]\nAlwaysOnTop:=1\nHostSite:=http://example.test\nAlwaysHint:=1\nMinimizeToTray:=0\n"
+            "DisplayServer:=0\nScreenCastToken:=\n"
             "[SPEED]\nPlaySpeed:=4\n"
             "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
             "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
@@ -254,6 +255,29 @@ TEST_F(OptionsFile, AcceptedOptionsGoToTheUsersFileAndAreReadBackFromIt) {
   EXPECT_FALSE(record_.AlwaysOnTop);  // the shared file's value, kept in the user's file
   EXPECT_NE(FileText(own).find("PlaySpeed:=3\n"), std::string::npos);
   EXPECT_NE(FileText(path_).find("PlaySpeed:=7\n"), std::string::npos);
+}
+
+TEST_F(OptionsFile, NeitherTheOptionsNorTheScreenSharingTokenLosesTheOthersWrite) {
+  std::ofstream(path_, std::ios::binary) << "[GENERAL]\nHostSite:=http://example.test\nDisplayServer:=2\n";
+  LoadSettings(record_, config_);
+  // The session hands over a token while the dialog is open; OK follows.
+  OptionsValues values = OpenOptions(record_);
+  ASSERT_TRUE(StoreScreenCastToken(record_, "3f2a-first", config_).ok());
+  values.speed = 2;
+  values.expertHolds = 1;
+  ASSERT_TRUE(AcceptOptions(values, record_, config_).ok());
+  EXPECT_EQ(record_.ScreenCastToken, "3f2a-first");
+  // The next session's token after the options were saved.
+  ASSERT_TRUE(StoreScreenCastToken(record_, "9c1d-second", config_).ok());
+
+  Settings reloaded;
+  LoadSettings(reloaded, config_);
+  EXPECT_EQ(reloaded.ScreenCastToken, "9c1d-second");
+  EXPECT_EQ(reloaded.PlaySpeed, 2);
+  EXPECT_EQ(reloaded.Strategy, kExpertStrategy);
+  EXPECT_EQ(reloaded.DisplayServer, DisplayServerMode::Wayland);
+  EXPECT_EQ(reloaded, record_);
+  EXPECT_NE(FileText(path_).find("HostSite:=http://example.test\n"), std::string::npos);
 }
 
 TEST_F(OptionsFile, OptionsThatCannotBeSavedStayInForce) {

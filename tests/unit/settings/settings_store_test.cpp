@@ -17,7 +17,8 @@ void PrintTo(const Settings& s, std::ostream* out) {
        << ", EditValue " << s.EditValue << ", BetMax " << s.BetMax << ", PlaySpeed " << s.PlaySpeed
        << ", PlaySoundOnStart2 " << s.PlaySoundOnStart2 << ", SoundFile \"" << s.SoundFile
        << "\", Strategy " << s.Strategy << ", PayTable " << s.PayTable << ", CustomPayTable \""
-       << s.CustomPayTable << "\"}";
+       << s.CustomPayTable << "\", DisplayServer " << static_cast<int>(s.DisplayServer) << ", ScreenCastToken \""
+       << s.ScreenCastToken << "\"}";
 }
 
 namespace {
@@ -134,7 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Settings&) {}},
         LoadCase{"custom row with a letter", "[AUTO-PLAY]\nCustomPayTable:=800,50,25,9x,6,4,3,2,1\n",
                  [](Settings&) {}},
-        LoadCase{"custom row empty", "[AUTO-PLAY]\nCustomPayTable:=\n", [](Settings&) {}}));
+        LoadCase{"custom row empty", "[AUTO-PLAY]\nCustomPayTable:=\n", [](Settings&) {}},
+        LoadCase{"display server chosen at start", "[GENERAL]\nDisplayServer:=0\n", [](Settings&) {}},
+        LoadCase{"display server X11", "[GENERAL]\nDisplayServer:=1\n",
+                 [](Settings& s) { s.DisplayServer = DisplayServerMode::X11; }},
+        LoadCase{"display server Wayland, any case", "[general]\ndisplayserver:=2\n",
+                 [](Settings& s) { s.DisplayServer = DisplayServerMode::Wayland; }},
+        LoadCase{"display server 3", "[GENERAL]\nDisplayServer:=3\n", [](Settings&) {}},
+        LoadCase{"display server -1", "[GENERAL]\nDisplayServer:=-1\n", [](Settings&) {}},
+        LoadCase{"display server by name", "[GENERAL]\nDisplayServer:=wayland\n", [](Settings&) {}},
+        LoadCase{"display server in the wrong section", "[SPEED]\nDisplayServer:=2\n", [](Settings&) {}},
+        LoadCase{"screen-sharing token", "[GENERAL]\nScreenCastToken:=3f2a-9c1d\n",
+                 [](Settings& s) { s.ScreenCastToken = "3f2a-9c1d"; }},
+        LoadCase{"screen-sharing token in the wrong section", "[SOUND]\nScreenCastToken:=3f2a-9c1d\n",
+                 [](Settings&) {}}));
 
 TEST(SaveSettings, NewFileHasEveryKeyInOrder) {
   test::TempDir dir;
@@ -142,7 +156,7 @@ TEST(SaveSettings, NewFileHasEveryKeyInOrder) {
   SaveSettings(Settings{}, config);
   EXPECT_EQ(FileText(config.Path()),
             "[SPEED]\nPlaySpeed:=4\n"
-            "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
+            "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\nDisplayServer:=0\nScreenCastToken:=\n"
             "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=0\nBetMax:=1\nStrategy:=0\n"
             "PayTable:=0\nCustomPayTable:=800,50,25,9,6,4,3,2,1\n"
             "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Trenmor.wav\n");
@@ -163,13 +177,15 @@ TEST(SaveSettings, WhatIsSavedLoadsBack) {
   saved.Strategy = kExpertStrategy;
   saved.PayTable = kCustomPayTable;
   saved.CustomPayTable = "800,50,25,8,5,4,3,2,0";
+  saved.DisplayServer = DisplayServerMode::Wayland;
+  saved.ScreenCastToken = "4f1c2a7e-8d3b";
   SaveSettings(saved, config);
   SaveSettings(saved, config);  // a second save changes values in place only
   Settings loaded;
   LoadSettings(loaded, config);
   EXPECT_EQ(loaded, saved);
   const std::string text = FileText(config.Path());
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 19) << text;
 }
 
 TEST(SaveSettings, ABomFileKeepsOneGeneralSection) {
@@ -197,8 +213,28 @@ TEST(CorrectSettings, BringsEveryNumberIntoRange) {
   record.Strategy = 5;
   record.PayTable = 7;
   record.CustomPayTable = "9/6";
+  record.DisplayServer = static_cast<DisplayServerMode>(7);
   CorrectSettings(record);
   EXPECT_EQ(record, Settings{});
+}
+
+TEST(StoreScreenCastToken, PutsTheTokenInTheRecordAndSavesTheWholeRecordOnce) {
+  test::TempDir dir;
+  const CConfig config(dir.File("Trenmor.ini"));
+  const std::string before = "; mine\r\n[GENERAL]\r\nAlwaysOnTop:=0\r\nHostSite:=h\r\n";
+  std::ofstream(config.Path(), std::ios::binary) << before;
+  Settings record;
+  LoadSettings(record, config);
+  ASSERT_TRUE(StoreScreenCastToken(record, "3f2a-first", config).ok());
+  ASSERT_TRUE(StoreScreenCastToken(record, "9c1d-second", config).ok());
+  EXPECT_EQ(record.ScreenCastToken, "9c1d-second");
+  const std::string text = FileText(config.Path());
+  EXPECT_EQ(text.substr(0, before.size()), before) << "comments, keys and line ends are kept";
+  EXPECT_NE(text.find("ScreenCastToken:=9c1d-second\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("3f2a-first"), std::string::npos) << text;
+  Settings loaded;
+  LoadSettings(loaded, config);
+  EXPECT_EQ(loaded, record);
 }
 
 }  // namespace
