@@ -20,9 +20,6 @@
 namespace karvelo {
 
 using x11::ErrorTrap;
-using x11::HasProperty;
-using x11::ReadBytes;
-using x11::ReadLongs;
 
 namespace {
 
@@ -75,11 +72,20 @@ struct X11Desktop::Impl {
   bool hasXTest = false;
   bool xwayland = false;  // the root reads black: windows are captured from their own drawables
   x11::ScreenReader reader;
+  x11::WindowProperties properties;
+  // The server's pointer button mapping, read when first needed and again
+  // after the server announces a new one (MappingNotify reaches every client).
+  std::vector<unsigned char> pointerMap;
+  bool pointerMapKnown = false;
   Atom clientListStacking, wmState, netWmName, utf8String, frameExtents, netWmState, netWmStateHidden,
       windowType, windowTypeNormal, activeWindow, supportingWmCheck;
 
   Impl(Display* d, bool useSharedMemory)
-      : connection(d, &XCloseDisplay), display(d), root(DefaultRootWindow(d)), reader(d, useSharedMemory) {
+      : connection(d, &XCloseDisplay),
+        display(d),
+        root(DefaultRootWindow(d)),
+        reader(d, useSharedMemory),
+        properties(d) {
     int eventBase, errorBase, major, minor;
     hasXTest = XTestQueryExtension(d, &eventBase, &errorBase, &major, &minor);
     xwayland = RootHoldsNoPicture(d);
@@ -102,7 +108,21 @@ struct X11Desktop::Impl {
     supportingWmCheck = atoms[10];
   }
 
-  bool IsClient(Window w) { return HasProperty(display, w, wmState); }
+  // Hands the events that arrived with earlier answers (or are waiting on the
+  // socket) to what they make stale. Reads no more than is there: no round trip.
+  void ProcessEvents() {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MappingNotify) {
+        if (event.xmapping.request == MappingPointer) pointerMapKnown = false;
+        else XRefreshKeyboardMapping(&event.xmapping);
+      }
+      properties.OnEvent(event);
+    }
+  }
+
+  bool IsClient(Window w) { return properties.Has(w, wmState); }
 
   // Children of w, front first; empty when w has vanished.
   std::vector<Window> Children(Window w) {
@@ -153,10 +173,15 @@ struct X11Desktop::Impl {
     return mask;
   }
 
-  std::vector<unsigned char> PointerMapping() {
-    unsigned char map[256];
-    const int count = XGetPointerMapping(display, map, sizeof map);
-    return std::vector<unsigned char>(map, map + std::max(count, 0));
+  // Call after ProcessEvents.
+  const std::vector<unsigned char>& PointerMapping() {
+    if (!pointerMapKnown) {
+      unsigned char map[256];
+      const int count = XGetPointerMapping(display, map, sizeof map);
+      pointerMap.assign(map, map + std::max(count, 0));
+      pointerMapKnown = true;
+    }
+    return pointerMap;
   }
 
   int DpiFromResources() {
@@ -208,9 +233,10 @@ WindowId X11Desktop::DesktopWindow() { return impl_ ? impl_->root : 0; }
 std::vector<WindowId> X11Desktop::TopLevelWindows() {
   if (!Available()) return {};
   ErrorTrap trap(impl_->display);
+  impl_->ProcessEvents();
   std::vector<WindowId> out;
-  if (HasProperty(impl_->display, impl_->root, impl_->clientListStacking)) {
-    for (unsigned long w : ReadLongs(impl_->display, impl_->root, impl_->clientListStacking, XA_WINDOW)) {
+  if (impl_->properties.Has(impl_->root, impl_->clientListStacking)) {
+    for (unsigned long w : impl_->properties.Longs(impl_->root, impl_->clientListStacking, XA_WINDOW)) {
       out.push_back(w);
     }
     std::reverse(out.begin(), out.end());
@@ -225,53 +251,65 @@ std::vector<WindowId> X11Desktop::TopLevelWindows() {
 bool X11Desktop::Exists(WindowId w) {
   if (!impl_ || w == 0) return false;
   ErrorTrap trap(impl_->display);
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(impl_->display, w, &attributes) != 0;
+  Window rootReturn;
+  int x, y;
+  unsigned width, height, border, depth;
+  return XGetGeometry(impl_->display, w, &rootReturn, &x, &y, &width, &height, &border, &depth) != 0;
 }
 
 // The class part of WM_CLASS (the instance part when there is no class).
 std::string X11Desktop::ClassName(WindowId w) {
   if (!impl_ || w == 0) return {};
   ErrorTrap trap(impl_->display);
-  XClassHint hint{};
-  if (!XGetClassHint(impl_->display, w, &hint)) return {};
-  std::string name = hint.res_class && *hint.res_class ? hint.res_class : (hint.res_name ? hint.res_name : "");
-  if (hint.res_name) XFree(hint.res_name);
-  if (hint.res_class) XFree(hint.res_class);
-  return name;
+  impl_->ProcessEvents();
+  // WM_CLASS holds the instance and the class, each ended by a zero byte.
+  const std::string both = impl_->properties.Bytes(w, XA_WM_CLASS, XA_STRING);
+  const std::string instance = both.substr(0, both.find('\0'));
+  const size_t classStart = instance.size() + 1;
+  const std::string className =
+      classStart < both.size() ? both.substr(classStart, both.find('\0', classStart) - classStart) : std::string();
+  return className.empty() ? instance : className;
 }
 
 std::string X11Desktop::Title(WindowId w) {
   if (!impl_ || w == 0) return {};
   ErrorTrap trap(impl_->display);
-  std::string title = ReadBytes(impl_->display, w, impl_->netWmName, impl_->utf8String);
+  impl_->ProcessEvents();
+  std::string title = impl_->properties.Bytes(w, impl_->netWmName, impl_->utf8String);
   if (!title.empty()) return title;
-  XTextProperty property{};
-  if (!XGetWMName(impl_->display, w, &property) || !property.value) return {};
+  // WM_NAME in whatever encoding the window gave it.
+  auto [name, encoding] = impl_->properties.Text(w, XA_WM_NAME);
+  if (encoding == None) return {};
+  XTextProperty property{reinterpret_cast<unsigned char*>(name.data()), encoding, 8, name.size()};
   char** list = nullptr;
   int count = 0;
   if (Xutf8TextPropertyToTextList(impl_->display, &property, &list, &count) >= Success && list) {
     if (count > 0 && list[0]) title = list[0];
     XFreeStringList(list);
   }
-  XFree(property.value);
   return title;
 }
 
 bool X11Desktop::GetWindowRect(WindowId w, WindowRect& out) {
   if (!impl_ || w == 0) return false;
   ErrorTrap trap(impl_->display);
-  XWindowAttributes a;
-  if (!XGetWindowAttributes(impl_->display, w, &a)) return false;
+  impl_->ProcessEvents();
+  Window rootReturn;
+  int relativeX, relativeY;
+  unsigned width, height, borderWidth, depth;
+  if (!XGetGeometry(impl_->display, w, &rootReturn, &relativeX, &relativeY, &width, &height, &borderWidth, &depth)) {
+    return false;
+  }
   int x = 0, y = 0;
   Window child;
   if (!XTranslateCoordinates(impl_->display, w, impl_->root, 0, 0, &x, &y, &child)) return false;
   // _NET_FRAME_EXTENTS: left, right, top, bottom.
-  const auto frame = ReadLongs(impl_->display, w, impl_->frameExtents, XA_CARDINAL);
+  const auto frame = impl_->properties.Longs(w, impl_->frameExtents, XA_CARDINAL);
   const auto extent = [&](size_t i) { return frame.size() == 4 ? static_cast<int32_t>(frame[i]) : 0; };
-  const int32_t border = a.border_width;
-  out = WindowRect{x - border - extent(0), y - border - extent(2), x + a.width + border + extent(1),
-                   y + a.height + border + extent(3)};
+  const int32_t border = static_cast<int32_t>(borderWidth);
+  const int32_t right = x + static_cast<int32_t>(width), bottom = y + static_cast<int32_t>(height);
+  out = WindowRect{x - border - extent(0), y - border - extent(2), right + border + extent(1),
+                   bottom + border + extent(3)};
   return true;
 }
 
@@ -285,16 +323,18 @@ bool X11Desktop::IsVisible(WindowId w) {
 bool X11Desktop::IsMinimized(WindowId w) {
   if (!impl_ || w == 0) return false;
   ErrorTrap trap(impl_->display);
-  const auto states = ReadLongs(impl_->display, w, impl_->netWmState, XA_ATOM);
+  impl_->ProcessEvents();
+  const auto states = impl_->properties.Longs(w, impl_->netWmState, XA_ATOM);
   if (std::find(states.begin(), states.end(), impl_->netWmStateHidden) != states.end()) return true;
-  const auto wmState = ReadLongs(impl_->display, w, impl_->wmState, impl_->wmState);
+  const auto wmState = impl_->properties.Longs(w, impl_->wmState, impl_->wmState);
   return !wmState.empty() && wmState[0] == IconicState;
 }
 
 bool X11Desktop::IsSpecialWindow(WindowId w) {
   if (!impl_ || w == 0) return false;
   ErrorTrap trap(impl_->display);
-  const auto types = ReadLongs(impl_->display, w, impl_->windowType, XA_ATOM);
+  impl_->ProcessEvents();
+  const auto types = impl_->properties.Longs(w, impl_->windowType, XA_ATOM);
   return !types.empty() && types[0] != impl_->windowTypeNormal;
 }
 
@@ -328,6 +368,7 @@ WindowId X11Desktop::TopLevelAncestor(WindowId w) {
   if (!impl_ || w == 0) return 0;
   if (w == impl_->root) return w;
   ErrorTrap trap(impl_->display);
+  impl_->ProcessEvents();
   Window top = w;
   Window client = None;
   for (;;) {
@@ -344,8 +385,9 @@ WindowId X11Desktop::TopLevelAncestor(WindowId w) {
 WindowId X11Desktop::Foreground() {
   if (!impl_) return 0;
   ErrorTrap trap(impl_->display);
-  if (HasProperty(impl_->display, impl_->root, impl_->activeWindow)) {
-    const auto active = ReadLongs(impl_->display, impl_->root, impl_->activeWindow, XA_WINDOW);
+  impl_->ProcessEvents();
+  if (impl_->properties.Has(impl_->root, impl_->activeWindow)) {
+    const auto active = impl_->properties.Longs(impl_->root, impl_->activeWindow, XA_WINDOW);
     return active.empty() ? 0 : active[0];
   }
   Window focus = None;
@@ -360,7 +402,8 @@ WindowId X11Desktop::Foreground() {
 bool X11Desktop::SetForeground(WindowId w) {
   if (!Exists(w)) return false;
   ErrorTrap trap(impl_->display);
-  if (HasProperty(impl_->display, impl_->root, impl_->supportingWmCheck)) {
+  impl_->ProcessEvents();
+  if (impl_->properties.Has(impl_->root, impl_->supportingWmCheck)) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = w;
@@ -434,17 +477,21 @@ void X11Desktop::SetCursorPos(Point screen) {
 bool X11Desktop::IsButtonDown(MouseButton b) {
   if (!impl_) return false;
   ErrorTrap trap(impl_->display);
-  const auto map = impl_->PointerMapping();
+  // The state's round trip also brings any new mapping's notice.
+  const unsigned state = impl_->PointerState(nullptr);
+  impl_->ProcessEvents();
+  const auto& map = impl_->PointerMapping();
   const unsigned physical = PhysicalButton(b);
   const unsigned logical = physical <= map.size() ? map[physical - 1] : physical;
   if (logical < 1 || logical > 5) return false;
-  return (impl_->PointerState(nullptr) & (Button1Mask << (logical - 1))) != 0;
+  return (state & (Button1Mask << (logical - 1))) != 0;
 }
 
 bool X11Desktop::ButtonsSwapped() {
   if (!impl_) return false;
   ErrorTrap trap(impl_->display);
-  const auto map = impl_->PointerMapping();
+  impl_->ProcessEvents();
+  const auto& map = impl_->PointerMapping();
   return map.size() >= 3 && map[0] == 3 && map[2] == 1;
 }
 

@@ -11,6 +11,14 @@ Display* trappedDisplay = nullptr;
 XErrorHandler previousHandler = nullptr;
 unsigned long trappedErrors = 0;
 
+// Errors come back in the order of the requests: once the server answered the
+// last request sent, every error of the requests before it has arrived, and a
+// round trip to wait for them would be wasted. Only requests without an answer
+// (input, events, attachments) are waited for.
+void AwaitAnswers(Display* display) {
+  if (LastKnownRequestProcessed(display) < XNextRequest(display) - 1) XSync(display, False);
+}
+
 int CountError(Display* display, XErrorEvent* event) {
   if (display == trappedDisplay) {
     ++trappedErrors;
@@ -31,7 +39,7 @@ ErrorTrap::ErrorTrap(Display* display) : display_(display) {
 
 ErrorTrap::~ErrorTrap() {
   if (--trapDepth == 0) {
-    XSync(display_, False);
+    AwaitAnswers(display_);
     XSetErrorHandler(previousHandler);
     trappedDisplay = nullptr;
     previousHandler = nullptr;
@@ -39,7 +47,7 @@ ErrorTrap::~ErrorTrap() {
 }
 
 bool ErrorTrap::Failed() {
-  XSync(display_, False);
+  AwaitAnswers(display_);
   return trappedErrors != errorsAtStart_;
 }
 

@@ -7,7 +7,8 @@ namespace karvelo::x11 {
 // the process-wide handler (Xlib's default one ends the process; a window can
 // vanish between two requests at any time). Traps nest; only the outermost
 // one installs and restores the handler, after waiting for the server's
-// answers to everything sent inside it.
+// answers to everything sent inside it (a round trip only when some request
+// is still unanswered). Requests are sent at once: the wait also sends them.
 class ErrorTrap {
  public:
   explicit ErrorTrap(Display* display);

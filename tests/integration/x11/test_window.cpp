@@ -86,13 +86,7 @@ TestWindow::TestWindow(TestDisplay& display, const WindowLayout& layout) : displ
   window_ = XCreateWindow(d, display.root(), layout.position.x, layout.position.y, width, height, 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
 
-  XClassHint hint{const_cast<char*>(layout.instance.c_str()), const_cast<char*>(layout.className.c_str())};
-  XSetClassHint(d, window_, &hint);
-  XStoreName(d, window_, layout.title.c_str());
-  if (layout.utf8Title) {
-    XChangeProperty(d, window_, AtomOf(d, "_NET_WM_NAME"), AtomOf(d, "UTF8_STRING"), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(layout.title.data()), static_cast<int>(layout.title.size()));
-  }
+  Name(layout);
   XSizeHints size{};
   size.flags = USPosition | USSize;
   size.x = layout.position.x;
@@ -115,6 +109,21 @@ TestWindow::TestWindow(TestDisplay& display, const WindowLayout& layout) : displ
   if (!managed) throw std::runtime_error("window not managed");
   XWindowAttributes a;
   WaitUntil(display, [&] { return XGetWindowAttributes(d, window_, &a) && a.map_state == IsViewable; });
+}
+
+void TestWindow::Name(const WindowLayout& layout) {
+  Display* d = display_.get();
+  XClassHint hint{const_cast<char*>(layout.instance.c_str()), const_cast<char*>(layout.className.c_str())};
+  XSetClassHint(d, window_, &hint);
+  XStoreName(d, window_, layout.title.c_str());
+  const Atom netWmName = AtomOf(d, "_NET_WM_NAME");
+  if (layout.utf8Title) {
+    XChangeProperty(d, window_, netWmName, AtomOf(d, "UTF8_STRING"), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(layout.title.data()), static_cast<int>(layout.title.size()));
+  } else {
+    XDeleteProperty(d, window_, netWmName);
+  }
+  XSync(d, False);
 }
 
 TestWindow::~TestWindow() {

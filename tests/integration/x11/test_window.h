@@ -56,6 +56,8 @@ class TestWindow {
   // _NET_FRAME_EXTENTS: left, right, top, bottom (zeros when absent).
   std::vector<long> FrameExtents() const;
   void Iconify();
+  // Gives the window the layout's instance, class and title.
+  void Name(const WindowLayout& layout);
   // The next event of one of the types, waiting up to two seconds.
   bool NextEvent(std::initializer_list<int> types, XEvent& out);
 

@@ -136,12 +136,17 @@ TEST_F(X11Input, SwappedButtonsMakeTheRightButtonPrimary) {
     desktop.Button(MouseButton::Right, false);
     EXPECT_TRUE(WaitUntil(display, [&] { return !IsPrimaryButtonDown(desktop); }));
   }
-  EXPECT_FALSE(desktop.ButtonsSwapped());
+  // The server announces the new mapping to every client.
+  EXPECT_TRUE(WaitUntil(display, [&] { return !desktop.ButtonsSwapped(); }));
+  EXPECT_FALSE(desktop.IsButtonDown(MouseButton::Left));
 }
 
+// The buttons are swapped after the adapter learnt the mapping: its next click
+// still presses the primary button.
 TEST_F(X11Input, WithSwappedButtonsAClickArrivesAsThePrimaryButton) {
   TestWindow w(display, Listening("KarveloSwapped", ButtonPressMask | ButtonReleaseMask));
   Activate(w);
+  ASSERT_FALSE(desktop.ButtonsSwapped());
   SwappedButtons swapped(display.get());
   ASSERT_TRUE(swapped.ok());
 

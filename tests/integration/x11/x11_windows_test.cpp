@@ -73,6 +73,35 @@ TEST_F(X11Windows, TitlesComeFromNetWmNameOrWmName) {
   EXPECT_EQ(desktop.Title(l.id()), "Plain WM_NAME");
 }
 
+// The adapter keeps what it read of a window until the server says it changed.
+TEST_F(X11Windows, NewNamesAreSeenAfterTheOldOnesWereRead) {
+  WindowLayout layout = Layout("KarveloBefore", {70, 70});
+  TestWindow w(display, layout);
+  ASSERT_EQ(desktop.ClassName(w.id()), "KarveloBefore");
+  ASSERT_EQ(desktop.Title(w.id()), "KarveloBefore title");
+
+  struct Names {
+    const char* className;
+    const char* title;
+    bool utf8Title;
+  };
+  const Names renames[] = {
+      {"KarveloAfter", "Practice Table - hand 1", true},
+      {"KarveloAfter", "Practice Table - hand 2", true},
+      {"KarveloLegacy", "Only WM_NAME", false},
+      {"KarveloUtf8", "Jacks \xE2\x99\xA0 Better", true},
+  };
+  for (const Names& names : renames) {
+    layout.className = names.className;
+    layout.title = names.title;
+    layout.utf8Title = names.utf8Title;
+    w.Name(layout);
+    EXPECT_TRUE(WaitUntil(display, [&] {
+      return desktop.Title(w.id()) == names.title && desktop.ClassName(w.id()) == names.className;
+    })) << names.title << ": " << desktop.Title(w.id()) << " (" << desktop.ClassName(w.id()) << ")";
+  }
+}
+
 TEST_F(X11Windows, WindowRectangleIncludesTheFrame) {
   TestWindow w(display, Layout("KarveloFrame", {200, 150}, {640, 480}));
   const Point origin = w.ClientOrigin();
@@ -118,6 +147,10 @@ TEST_F(X11Windows, ClosedWindowsAreGoneAndQueriesStayHarmless) {
     TestWindow w(display, Layout("KarveloGone", {150, 150}));
     id = w.id();
     EXPECT_TRUE(desktop.Exists(id));
+    // Read while the window lives: what the adapter keeps goes with the window.
+    EXPECT_EQ(desktop.Title(id), "KarveloGone title");
+    EXPECT_EQ(desktop.ClassName(id), "KarveloGone");
+    EXPECT_FALSE(desktop.IsMinimized(id));
   }
   EXPECT_FALSE(desktop.Exists(id));
   WindowRect rect;
