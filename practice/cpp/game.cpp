@@ -59,43 +59,38 @@ int Category(const Cards& cards) {
 
 int Payout(int category, int bet, const Pays& pays) {
   if (category < 0) return 0;
-  if (category == 0 && bet != kMaxBet) return kRoyalPayBelowMax * bet;
+  if (category == 0 && bet != kMaxBet) return kRoyalPerCoinBelowMax * bet;
   return pays[category] * bet;
 }
 
 namespace {
 
-struct NamedPays {
-  const char* name;
-  Pays pays;
-  const char* optimalReturn;  // percent
-};
+// The named tables' returns with optimal play, percent, in the order of kNamedPayTables.
+constexpr std::array<const char*, kNamedPayTables.size()> kOptimalReturns = {"99.54", "98.45", "98.39",
+                                                                            "97.30", "96.15", "95.00"};
 
-constexpr std::array<NamedPays, 6> kNamed = {{
-    {"9-6", kNineSix, "99.54"},
-    {"9-5", {800, 50, 25, 9, 5, 4, 3, 2, 1}, "98.45"},
-    {"8-6", {800, 50, 25, 8, 6, 4, 3, 2, 1}, "98.39"},
-    {"8-5", {800, 50, 25, 8, 5, 4, 3, 2, 1}, "97.30"},
-    {"7-5", {800, 50, 25, 7, 5, 4, 3, 2, 1}, "96.15"},
-    {"6-5", {800, 50, 25, 6, 5, 4, 3, 2, 1}, "95.00"},
-}};
+// The page's name of a named table: "8-5" for 8/5.
+std::string PageName(const NamedPayTable& table) {
+  std::string name(table.shortName);
+  name[name.find('/')] = '-';
+  return name;
+}
 
 }  // namespace
 
 std::optional<std::array<std::string, 2>> PayLabels(const Pays& pays) {
-  for (const NamedPays& named : kNamed) {
-    if (named.pays != pays) continue;
+  for (size_t i = 0; i < kNamedPayTables.size(); ++i) {
+    if (kNamedPayTables[i].row != pays) continue;
     if (pays == kNineSix) return std::nullopt;
-    std::string name = named.name;
-    name[1] = '/';
-    return std::array<std::string, 2>{name + " PAY TABLE", std::string(named.optimalReturn) + "% RETURN"};
+    return std::array<std::string, 2>{std::string(kNamedPayTables[i].shortName) + " PAY TABLE",
+                                      std::string(kOptimalReturns[i]) + "% RETURN"};
   }
   return std::array<std::string, 2>{"CUSTOM PAY TABLE", ""};
 }
 
 Pays PayTableOf(const std::string& text) {
-  for (const NamedPays& named : kNamed) {
-    if (text == named.name) return named.pays;
+  for (const NamedPayTable& named : kNamedPayTables) {
+    if (text == PageName(named)) return named.row;
   }
   static const std::regex kFigure(R"(^\s*\d{1,5}\s*$)");
   Pays pays{};
@@ -106,7 +101,7 @@ Pays PayTableOf(const std::string& text) {
     const std::string field = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (!std::regex_match(field, kFigure)) return kNineSix;
     pays[i] = std::stoi(field);
-    if (pays[i] > kMaxPay) return kNineSix;
+    if (pays[i] > kMaxPayPerCoin) return kNineSix;
     start = comma + 1;
   }
   return pays;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/pay_rows.h"
+
 namespace karvelo::practice {
 
 // The rules of the practice table, step for step as practice/game.js plays them.
@@ -16,11 +18,9 @@ inline constexpr int kStartTokens = 1000;
 inline constexpr int kMaxBet = 5;
 inline constexpr int kNoCategory = -1;
 // Pays per coin in kCategoryNames order; the royal flush's figure is its pay with five
-// coins bet, below five it pays kRoyalPayBelowMax per coin on every table.
-using Pays = std::array<int, 9>;
-inline constexpr Pays kNineSix = {800, 50, 25, 9, 6, 4, 3, 2, 1};  // the table the art pictures
-inline constexpr int kRoyalPayBelowMax = 250;
-inline constexpr int kMaxPay = 10000;
+// coins bet, below five it pays kRoyalPerCoinBelowMax per coin on every table.
+using Pays = PayRow;
+inline constexpr Pays kNineSix = kNamedPayTables.front().row;  // the table the art pictures
 // Hand categories, best first; index into kCategoryNames and the pay table rows.
 inline constexpr std::array<const char*, 9> kCategoryNames = {
     "ROYAL FLUSH", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE", "FLUSH",
@@ -46,7 +46,7 @@ int Category(const Cards& cards);
 // Tokens paid for a category at a bet.
 int Payout(int category, int bet, const Pays& pays);
 // The pays a page's `pay` parameter names: "9-6", "9-5", "8-6", "8-5", "7-5", "6-5", or nine
-// whole numbers 0..kMaxPay separated by commas, royal flush first; 9/6 for anything else.
+// whole numbers 0..kMaxPayPerCoin separated by commas, royal flush first; 9/6 for anything else.
 Pays PayTableOf(const std::string& text);
 // The two lines naming the pay table in the right column, over the pictured "9/6 FULL PAY"
 // and "99.54% RETURN": "8/5 PAY TABLE", "97.30% RETURN"; "CUSTOM PAY TABLE" and an empty

@@ -6,6 +6,7 @@
 #include "engine/hands.h"
 #include "engine/hold_strategy.h"
 #include "engine/signature.h"
+#include "settings/pay_table_choice.h"
 
 namespace karvelo {
 namespace {

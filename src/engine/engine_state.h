@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/atomic_point.h"
-#include "settings/pay_table_choice.h"
+#include "engine/pay_rows.h"
 
 namespace karvelo {
 

@@ -11,6 +11,6 @@ PayTable JacksOrBetter(const PayRow& row, int coins) {
   return table;
 }
 
-PayTable NineSixJacksOrBetter(int coins) { return JacksOrBetter(NamedPayRow(kNineSixPayTable), coins); }
+PayTable NineSixJacksOrBetter(int coins) { return JacksOrBetter(kNamedPayTables.front().row, coins); }
 
 }  // namespace karvelo

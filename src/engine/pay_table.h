@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/final_hand.h"
-#include "settings/pay_table_choice.h"
+#include "engine/pay_rows.h"
 
 namespace karvelo {
 

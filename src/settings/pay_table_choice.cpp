@@ -5,21 +5,6 @@
 namespace karvelo {
 namespace {
 
-struct NamedTable {
-  std::string_view shortName;
-  PayRow row;
-};
-
-//          RF   SF  4K FH Fl St 3K 2P JoB
-constexpr std::array<NamedTable, kCustomPayTable> kNamedTables{{
-    {"9/6", {800, 50, 25, 9, 6, 4, 3, 2, 1}},
-    {"9/5", {800, 50, 25, 9, 5, 4, 3, 2, 1}},
-    {"8/6", {800, 50, 25, 8, 6, 4, 3, 2, 1}},
-    {"8/5", {800, 50, 25, 8, 5, 4, 3, 2, 1}},
-    {"7/5", {800, 50, 25, 7, 5, 4, 3, 2, 1}},
-    {"6/5", {800, 50, 25, 6, 5, 4, 3, 2, 1}},
-}};
-
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -29,17 +14,17 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 std::string_view PayTableShortName(int32_t index) {
-  if (index >= 0 && index < kCustomPayTable) return kNamedTables[index].shortName;
+  if (index >= 0 && index < kCustomPayTable) return kNamedPayTables[index].shortName;
   return "custom";
 }
 
 const PayRow& NamedPayRow(int32_t index) {
-  return kNamedTables[index >= 0 && index < kCustomPayTable ? index : kNineSixPayTable].row;
+  return kNamedPayTables[index >= 0 && index < kCustomPayTable ? index : kNineSixPayTable].row;
 }
 
 std::optional<int32_t> NamedPayTableIndex(std::string_view shortName) {
   for (int32_t i = 0; i < kCustomPayTable; ++i) {
-    if (kNamedTables[i].shortName == shortName) return i;
+    if (kNamedPayTables[i].shortName == shortName) return i;
   }
   return std::nullopt;
 }
@@ -69,7 +54,7 @@ std::string PayRowText(const PayRow& row) {
 
 std::string PayRowName(const PayRow& row) {
   for (int32_t i = 0; i < kCustomPayTable; ++i) {
-    if (kNamedTables[i].row == row) return kPayTableItems[i];
+    if (kNamedPayTables[i].row == row) return kPayTableItems[i];
   }
   return "Jacks or Better paying " + PayRowText(row);
 }

@@ -5,26 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/pay_rows.h"
 #include "settings/settings.h"
 
 namespace karvelo {
 
 // The Jacks or Better pay tables a player can choose (Settings::PayTable is
-// the index), and the custom row (Settings::CustomPayTable).
-
-// Coins paid per coin bet, royal flush first: royal flush, straight flush, four
-// of a kind, full house, flush, straight, three of a kind, two pair, jacks or
-// better. The royal flush's figure is its pay at five coins; below five it pays
-// kRoyalPerCoinBelowMax on every table.
-inline constexpr int kPayRowLength = 9;
-using PayRow = std::array<int32_t, kPayRowLength>;
-
-inline constexpr int32_t kRoyalPerCoinBelowMax = 250;
-inline constexpr int32_t kMaxPayPerCoin = 10000;  // keeps exact sums far from overflow
-
+// the index: the named tables of engine/pay_rows.h in their order), and the
+// custom row (Settings::CustomPayTable).
 inline constexpr int32_t kNineSixPayTable = 0;
-inline constexpr int32_t kCustomPayTable = 6;
-inline constexpr int kPayTableCount = 7;  // six named tables and the custom row
+inline constexpr int32_t kCustomPayTable = static_cast<int32_t>(kNamedPayTables.size());
+inline constexpr int kPayTableCount = kCustomPayTable + 1;  // the named tables and the custom row
 
 // The Options dialog's list, in index order.
 inline constexpr std::array<const char*, kPayTableCount> kPayTableItems{

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/strategy_holds.h"
+#include "settings/pay_table_choice.h"
 
 namespace karvelo {
 namespace {

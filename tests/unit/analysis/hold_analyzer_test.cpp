@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "unit/analysis/brute_force_draws.h"
+#include "settings/pay_table_choice.h"
 #include "unit/analysis/hand_notation.h"
 
 namespace karvelo {

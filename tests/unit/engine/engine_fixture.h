@@ -13,6 +13,7 @@
 #include "engine/signature.h"
 #include "platform/fake/manual_clock.h"
 #include "platform/fake/scripted_random.h"
+#include "settings/pay_table_choice.h"
 #include "settings/settings.h"
 
 namespace karvelo::test {

@@ -14,7 +14,9 @@ TEST(PayTableChoice, NamedTablesDifferOnlyInFullHouseAndFlush) {
     EXPECT_EQ(PayTableShortName(i), tables[i].name);
     EXPECT_EQ(NamedPayTableIndex(tables[i].name), i);
     EXPECT_EQ(NamedPayRow(i), (PayRow{800, 50, 25, tables[i].fullHouse, tables[i].flush, 4, 3, 2, 1})) << tables[i].name;
+    EXPECT_EQ(kPayTableItems[i], std::string(tables[i].name) + " Jacks or Better");
   }
+  EXPECT_STREQ(kPayTableItems[kCustomPayTable], "Custom");
   EXPECT_EQ(NamedPayTableIndex("10/6"), std::nullopt);
   EXPECT_EQ(NamedPayTableIndex("8-5"), std::nullopt);
   EXPECT_EQ(PayTableShortName(kCustomPayTable), "custom");
