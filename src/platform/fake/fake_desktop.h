@@ -39,11 +39,13 @@ struct InputEvent {
 // Deterministic in-memory desktop for tests: windows with z-order, pixels,
 // visibility and foreground; records every synthesized input event and hands
 // each one to an optional hook, so a test-side game can react to clicks.
+// Benchmarks derive from it to time its screen copies apart from the code
+// that reads them.
 //
 // Synthesized input acts like a user's input: a button or key event changes
 // the held state that IsButtonDown/IsControlDown report, and a move changes
 // the cursor. Window ids are never reused.
-class FakeDesktop final : public Desktop {
+class FakeDesktop : public Desktop {
  public:
   static constexpr WindowId kDesktopWindow = 1;
 

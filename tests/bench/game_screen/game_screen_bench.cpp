@@ -4,8 +4,10 @@
 //   steady state: the practice table shown, its anchor known: only the game's
 //                 rectangle is captured, the anchor looked for in a 51 x 51 box;
 //   searching:    no game in the window, one search phase per cycle, all
-//                 five anchor templates tried in vain (the worst cycles);
-//   capture:      the whole window's pixels copied once.
+//                 five anchor templates tried in vain (the worst cycles),
+//                 timed without the desktop's copy of the window;
+//   capture:      the whole window's pixels copied once (what each
+//                 searching cycle adds to its search).
 // Names: ReadSignatureSteady/<size>, ReadSignatureSearching/<size>/<phase>,
 // CaptureWindow/<size>.
 #include <benchmark/benchmark.h>

@@ -16,6 +16,21 @@
 
 namespace karvelo::bench {
 
+// The in-memory desktop, counting the time its screen copies take: in the
+// real program the display server makes that copy (see capture_bench), so a
+// search is timed without it.
+class CaptureTimedDesktop final : public FakeDesktop {
+ public:
+  using FakeDesktop::FakeDesktop;
+  bool CaptureScreen(int32_t left, int32_t top, int32_t right, int32_t bottom, Bitmap& out) override {
+    const auto start = std::chrono::steady_clock::now();
+    const bool copied = FakeDesktop::CaptureScreen(left, top, right, bottom, out);
+    captureSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return copied;
+  }
+  double captureSeconds = 0;  // all copies so far
+};
+
 // A browser window filling a screen of its size, the table somewhere inside.
 struct ReadingWindow {
   const char* name;
@@ -54,13 +69,15 @@ struct ReadingCycleScene {
     window.content = Bitmap(rect.width(), rect.height(), window.fill);
   }
 
-  // Runs cycles until one searches `phase` (1 to 6); the seconds that one took.
+  // Runs cycles until one searches `phase` (1 to 6); the seconds that one
+  // took without the desktop's copy of the window (timed by CaptureWindow).
   double TimeSearchCycle(int phase) {
     for (;;) {
+      const double copiedBefore = desktop.captureSeconds;
       const auto start = std::chrono::steady_clock::now();
       screen.ReadSignature();
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      if (screen.searchPhase() == phase) return took.count();
+      if (screen.searchPhase() == phase) return took.count() - (desktop.captureSeconds - copiedBefore);
     }
   }
 
@@ -68,7 +85,7 @@ struct ReadingCycleScene {
   void CaptureWindow(Bitmap& shot) { desktop.CaptureScreen(rect.left, rect.top, rect.right - 1, rect.bottom - 1, shot); }
 
   WindowRect rect;
-  FakeDesktop desktop;
+  CaptureTimedDesktop desktop;
   ManualClock clock;
   practice::Table table;
   practice::FakeTablePage page;

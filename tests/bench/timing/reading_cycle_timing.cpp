@@ -1,6 +1,6 @@
 // The game screen's reading cycle timed without Google Benchmark, under the
 // names game_screen_bench uses: for each window size the steady state, each
-// search phase and the whole window's capture alone.
+// search phase (without the window's copy) and the whole window's capture alone.
 #include <iostream>
 #include <string>
 
