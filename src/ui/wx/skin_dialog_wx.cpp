@@ -30,7 +30,7 @@ CBitmapBtn* MakeButton(wxWindow* parent, int id, const char* label) {
 }  // namespace
 
 CSkinDialog::CSkinDialog(wxWindow* parent, const wxString& title, Size clientSize, int skinPicture)
-    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, kDialogStyle),
+    : FixedDefaultAttributes(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, kDialogStyle),
       autoPlay_(MakeButton(this, ID_AUTOPLAY, "AutoPlay")),
       playHint_(MakeButton(this, ID_PLAY_HINT, "Play Hint")),
       showHint_(MakeButton(this, ID_SHOW_HINT, "Show Hint")),

@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include "platform/geometry.h"
+#include "ui/wx/fixed_default_attributes_wx.h"
 #include "ui/pane_layout.h"
 
 namespace karvelo {
@@ -24,7 +25,7 @@ class CBitmapBtn;
 // is held by equal minimum and maximum sizes rather than by a fixed border,
 // which would also stop the program from resizing it on GTK; the window
 // manager is told that it offers no resizing and no maximise.
-class CSkinDialog : public wxFrame {
+class CSkinDialog : public FixedDefaultAttributes<wxFrame> {
  public:
   CSkinDialog(wxWindow* parent, const wxString& title, Size clientSize, int skinPicture);
   ~CSkinDialog() override;

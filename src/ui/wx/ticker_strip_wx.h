@@ -7,6 +7,7 @@
 
 #include "ticker/status_bar_ticker.h"
 #include "ticker/ticker_strip_model.h"
+#include "ui/wx/fixed_default_attributes_wx.h"
 
 namespace karvelo {
 
@@ -14,7 +15,7 @@ namespace karvelo {
 // its background the ticker's back colour, the current text drawn in its text
 // colour, scrolled every 150 ms and selected afresh every second. When nothing
 // is left to show it hides and destroys itself for good.
-class TickerStrip : public wxWindow {
+class TickerStrip : public FixedDefaultAttributes<wxWindow> {
  public:
   // The window name, to find the strip among the parent's children.
   static constexpr char kWindowName[] = "MyStatusBarClass";

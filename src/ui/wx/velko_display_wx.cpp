@@ -16,7 +16,7 @@ constexpr Point kPanelOnSkin{8, 11};
 }  // namespace
 
 VelkoDisplay::VelkoDisplay(wxWindow* parent, wxWindowID id, const wxRect& rect, const Settings& settings)
-    : wxControl(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+    : FixedDefaultAttributes(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
       settings_(settings),
       background_(LoadPicture(kSkinPicture)),
       mark_(LoadPicture(kHintMarkPicture)) {

@@ -10,6 +10,7 @@
 #include "platform/geometry.h"
 #include "ui/display_panel_model.h"
 #include "ui/panel_picture_cache.h"
+#include "ui/wx/fixed_default_attributes_wx.h"
 #include "ui/wx/trans_bmp_wx.h"
 
 namespace karvelo {
@@ -21,7 +22,7 @@ struct Settings;
 // area (or the snapshot of the game's control the advice points at) and a
 // blinking red arrow on the point to click next. Painted through a buffer,
 // never erased, so it does not flicker.
-class VelkoDisplay : public wxControl {
+class VelkoDisplay : public FixedDefaultAttributes<wxControl> {
  public:
   // The panel as the parent's control with this id and rectangle; loads the
   // skin and the mark. settings supplies AlwaysHint at paint time.
