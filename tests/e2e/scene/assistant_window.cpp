@@ -32,6 +32,7 @@ const std::vector<std::string> kStatusTexts{"",
 // The practice table's card area (the panel's card picture) and card click
 // points, relative to the area's top-left corner: x 10 + 75 i, y 14.
 constexpr Size kCardArea{376, 187};
+constexpr Point kCardAreaFromAnchor{-383, 24};
 constexpr int kFirstCardX = 10;
 constexpr int kCardPitch = 75;
 constexpr int kCardClickY = 14;
@@ -82,6 +83,26 @@ std::optional<Point> FindMark(const Bitmap& shot, const WindowRect& area, const 
     }
   }
   return std::nullopt;
+}
+
+// Every text that differs from `text` in one digit of one of its numbers:
+// a digit changed, dropped, or added at either end of the number.
+std::vector<std::string> OneDigitEdits(const std::string& text) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<std::string> edits;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool startsNumber = isDigit(text[i]) && (i == 0 || !isDigit(text[i - 1]));
+    const bool endsNumber = i > 0 && isDigit(text[i - 1]) && !isDigit(text[i]);
+    if (isDigit(text[i])) edits.push_back(text.substr(0, i) + text.substr(i + 1));
+    for (char d = '0'; d <= '9'; ++d) {
+      if (isDigit(text[i]) && d != text[i]) edits.push_back(text.substr(0, i) + d + text.substr(i + 1));
+      if (startsNumber || endsNumber) edits.push_back(text.substr(0, i) + d + text.substr(i));
+    }
+  }
+  if (!text.empty() && isDigit(text.back())) {
+    for (char d = '0'; d <= '9'; ++d) edits.push_back(text + d);
+  }
+  return edits;
 }
 
 struct ClientGeometry {
@@ -214,6 +235,39 @@ std::optional<int> AssistantWindow::PaneNumber(int pane) {
   const std::string digits = text.substr(prefix.size());
   if (digits.find('-', 1) != std::string::npos || digits == "-") return std::nullopt;
   return std::stoi(digits);
+}
+
+bool AssistantWindow::NoteLineShows(int fromBottom, const std::string& text) {
+  const Bitmap shot = CaptureClient();
+  const WindowRect panel = TemplateRect(ID_DISPLAY);
+  if (shot.width < panel.right || shot.height < panel.bottom) return false;
+  // The note's lines stand at the bottom of the panel in a black box.
+  const int top = panel.bottom - DisplayPanelModel::kNoteLineHeight * (fromBottom + 1);
+  const WindowRect line{panel.left + DisplayPanelModel::kNoteLeft, top, panel.right,
+                        top + DisplayPanelModel::kNoteLineHeight};
+  const PaneReader reader({TextBox{line, Bitmap(line.width(), line.height(), Rgb(0, 0, 0)),
+                                   DisplayPanelModel::kNoteFontPixels, Rgb(255, 255, 255)}});
+  const int64_t shown = reader.Distance(shot, 0, text);
+  for (const std::string& other : OneDigitEdits(text)) {
+    if (reader.Distance(shot, 0, other) <= shown) return false;
+  }
+  return true;
+}
+
+std::optional<int64_t> AssistantWindow::CardPictureDistance(const Bitmap& tableFrame, Point anchor) {
+  const Bitmap shot = CaptureClient();
+  const WindowRect panel = TemplateRect(ID_DISPLAY);
+  if (shot.width < panel.right || shot.height < panel.bottom) return std::nullopt;
+  const Point start = PanelPoint(0, 0), end = PanelPoint(kCardArea.width, kCardArea.height);
+  const Point area{anchor.x + kCardAreaFromAnchor.x, anchor.y + kCardAreaFromAnchor.y};
+  Bitmap expected(end.x - start.x, (end.y - start.y) / 2);
+  for (int y = 0; y < expected.height; ++y) {
+    for (int x = 0; x < expected.width; ++x) {
+      expected.at(x, y) = tableFrame.at(area.x + x * kCardArea.width / (end.x - start.x),
+                                        area.y + y * kCardArea.height / (end.y - start.y));
+    }
+  }
+  return PictureDistance(shot, {panel.left + start.x, panel.top + start.y, 0, 0}, expected);
 }
 
 std::optional<int> AssistantWindow::HintMarkCard() {

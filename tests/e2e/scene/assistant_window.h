@@ -43,6 +43,18 @@ class AssistantWindow {
   std::string StatusText();
   std::optional<int> PaneNumber(int pane);
 
+  // The display panel's note shows `text` on the line `fromBottom` lines
+  // above its last (0: the last): its rendering comes closer to the screen
+  // than that of every text one digit edit away (a digit changed, added or
+  // dropped). False while the window does not show its skin.
+  bool NoteLineShows(int fromBottom, const std::string& text);
+
+  // How far the display panel's card picture is from the card area of a
+  // practice table frame (anchor at `anchor` in it), shrunk as the panel
+  // shrinks it: the sum of channel differences over the picture's upper half
+  // (the trainer's note may cover the lower). Nothing without the skin.
+  std::optional<int64_t> CardPictureDistance(const Bitmap& tableFrame, Point anchor);
+
   // The card (0 to 4) under the tip of the hint mark in the display panel,
   // kNoCard when the panel shows a mark elsewhere, nothing when no mark shows.
   std::optional<int> HintMarkCard();

@@ -11,15 +11,16 @@
 #include "platform/resources.h"
 #include "screen/png_io.h"
 #include "ui/button_pictures.h"
+#include "ui/pane_layout.h"
 #include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo::e2e {
 
 namespace {
 
-// As the skinned dialog draws its panes.
+// As the skinned dialog draws its panes and the display panel its note.
 constexpr int kStatusFontPixels = 13;
-const char* const kStatusFontFace = "Arial";
+const char* const kFontFace = "Arial";
 
 // Text drawing needs the toolkit up with its display connection.
 void EnsureToolkit() {
@@ -35,40 +36,47 @@ int ChannelDistance(uint32_t a, uint32_t b) {
   return std::abs(RedOf(a) - RedOf(b)) + std::abs(GreenOf(a) - GreenOf(b)) + std::abs(BlueOf(a) - BlueOf(b));
 }
 
-}  // namespace
-
-PaneReader::PaneReader(Size client)
-    : panes_(PaneRectangles(client)),
-      skin_(DecodePng(platform::EmbeddedResource(PictureResourceName(kSkinPicture)))) {
-  EnsureToolkit();
+std::vector<TextBox> StatusPaneBoxes(Size client) {
+  const Bitmap skin = DecodePng(platform::EmbeddedResource(PictureResourceName(kSkinPicture)));
+  std::vector<TextBox> boxes;
+  for (const WindowRect& r : PaneRectangles(client)) {
+    Bitmap background(r.width(), r.height());
+    for (int y = 0; y < background.height; ++y) {
+      for (int x = 0; x < background.width; ++x) {
+        const int sx = r.left + x, sy = r.top + y;
+        if (sx < skin.width && sy < skin.height) background.at(x, y) = skin.at(sx, sy);
+      }
+    }
+    boxes.push_back({r, std::move(background), kStatusFontPixels, Rgb(0, 0, 0)});
+  }
+  return boxes;
 }
 
+}  // namespace
+
+PaneReader::PaneReader(Size client) : PaneReader(StatusPaneBoxes(client)) {}
+
+PaneReader::PaneReader(std::vector<TextBox> boxes) : boxes_(std::move(boxes)) { EnsureToolkit(); }
+
 Bitmap PaneReader::Render(int pane, const std::string& text) const {
-  const WindowRect& r = panes_[static_cast<size_t>(pane)];
-  Bitmap background(r.width(), r.height());
-  for (int y = 0; y < background.height; ++y) {
-    for (int x = 0; x < background.width; ++x) {
-      const int sx = r.left + x, sy = r.top + y;
-      if (sx < skin_.width && sy < skin_.height) background.at(x, y) = skin_.at(sx, sy);
-    }
-  }
-  wxBitmap canvas(ToImage(background));
+  const TextBox& box = boxes_[static_cast<size_t>(pane)];
+  wxBitmap canvas(ToImage(box.background));
   {
     wxMemoryDC dc(canvas);
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, kStatusFontPixels)).FaceName(kStatusFontFace)));
-    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(wxFont(wxFontInfo(wxSize(0, box.fontPixels)).FaceName(kFontFace)));
+    dc.SetTextForeground(wxColour(RedOf(box.ink), GreenOf(box.ink), BlueOf(box.ink)));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.DrawText(wxString::FromUTF8(text), 0, 0);
   }
   const wxImage image = canvas.ConvertToImage();
-  Bitmap out(r.width(), r.height());
+  Bitmap out(box.background.width, box.background.height);
   const unsigned char* rgb = image.GetData();
   for (size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = Rgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
   return out;
 }
 
 int64_t PaneReader::Distance(const Bitmap& clientShot, int pane, const std::string& text) const {
-  const WindowRect& r = panes_[static_cast<size_t>(pane)];
+  const WindowRect& r = boxes_[static_cast<size_t>(pane)].rect;
   const Bitmap expected = Render(pane, text);
   int64_t distance = 0;
   for (int y = 0; y < expected.height; ++y) {

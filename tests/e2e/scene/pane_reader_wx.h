@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,17 +6,29 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
-#include "ui/pane_layout.h"
 
 namespace karvelo::e2e {
 
-// Reads the status panes of the assistant's window from a screenshot of its
-// client area. The panes are drawn text (the skinned dialog's status font on
-// the skin), so a reading renders candidate texts the same way and keeps the
-// one whose pixels come closest to the screenshot's. Needs a display.
+// A place where the window draws one line of text: its client rectangle (the
+// text's top-left corner is the rectangle's), what lies under the text, and
+// the text's size and colour in the window's font face.
+struct TextBox {
+  WindowRect rect;
+  Bitmap background;  // the rectangle's size
+  int fontPixels = 0;
+  uint32_t ink = 0;
+};
+
+// Reads text the assistant's window draws (its status panes, the display
+// panel's note) from a screenshot of its client area. The text is drawn, not
+// written, so a reading renders candidate texts the same way and keeps the one
+// whose pixels come closest to the screenshot's. Needs a display.
 class PaneReader {
  public:
+  // The status panes of a client area this size: the status font on the skin.
   explicit PaneReader(Size client);
+  // Any boxes; `pane` below is the index into them.
+  explicit PaneReader(std::vector<TextBox> boxes);
 
   // Sum of channel differences between the shot's pane and the pane showing `text`.
   int64_t Distance(const Bitmap& clientShot, int pane, const std::string& text) const;
@@ -32,8 +43,7 @@ class PaneReader {
  private:
   Bitmap Render(int pane, const std::string& text) const;
 
-  std::array<WindowRect, kStatusPaneCount> panes_;
-  Bitmap skin_;
+  std::vector<TextBox> boxes_;
 };
 
 }  // namespace karvelo::e2e

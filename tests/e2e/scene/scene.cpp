@@ -70,10 +70,12 @@ bool Scene::Start(std::string& error) {
   server_ = std::make_unique<test::PracticeServer>(options_.workDir / "hands.jsonl");
   if (!server_->started()) return error = "practice/server.py did not start", false;
   const std::string query = "seed=" + std::to_string(options_.seed) + "&x=" + std::to_string(options_.canvasInPage.x) +
-                            "&y=" + std::to_string(options_.canvasInPage.y);
+                            "&y=" + std::to_string(options_.canvasInPage.y) +
+                            (options_.pay.empty() ? "" : "&pay=" + options_.pay);
   chromium_ = test::StartChromium(server_->PageUrl(query), options_.workDir / "profile", options_.tablePosition,
                                   options_.tableSize);
-  const practice::Table table(*art_, "a", options_.seed);
+  const practice::Pays pays = practice::PayTableOf(options_.pay);
+  const practice::Table table(*art_, "a", options_.seed, pays);
   if (!test::WaitUntil([&] { return (tableWindow_ = test::WindowTitled(desktop_, table.Title())) != 0; }, 60s)) {
     return error = "no browser window titled \"" + table.Title() + "\"", false;
   }
@@ -86,7 +88,7 @@ bool Scene::Start(std::string& error) {
   const Point a = table.Anchor();
   anchorArtAt_ = {a.x - 7, a.y - 15};
   anchorArt_ = Crop(table.Render(), anchorArtAt_, {15, 31});
-  practice::Table dealt(*art_, "a", options_.seed);
+  practice::Table dealt(*art_, "a", options_.seed, pays);
   dealt.game().BetMax();
   drawCaptionAt_ = {a.x - 76, a.y + 191};
   drawCaption_ = Crop(dealt.Render(), drawCaptionAt_, {50, 15});

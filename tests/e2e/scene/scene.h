@@ -19,6 +19,7 @@ struct SceneOptions {
   std::string karveloExe;         // the built application; a copy runs from workDir with `ini` beside it
   std::string ini;                // the Trenmor.ini it starts with
   uint32_t seed = 1;              // the table's ?seed=
+  std::string pay;                // the table's ?pay= ("8-5"); empty: its own 9/6
   Point tablePosition{0, 0};  // the browser window's place and size
   Size tableSize{620, 540};
   Point canvasInPage{20, 20};  // the table's place in the page (?x=&y=)

@@ -5,7 +5,7 @@
 
 namespace karvelo::test {
 
-int PlainPay(const std::vector<card>& five, int coins) {
+int PlainPay(const std::vector<card>& five, int coins, const PlainPays& pays) {
   std::array<int, 5> ranks;
   std::array<int, 15> countOfRank{};
   bool sameSuit = true;
@@ -25,35 +25,35 @@ int PlainPay(const std::vector<card>& five, int coins) {
     if (countOfRank[rank] == 3) ++trips;
     if (countOfRank[rank] == 4) ++quads;
   }
-  if (straight && sameSuit) return ranks[0] == 10 ? (coins == 5 ? 800 : 250) : 50;
-  if (quads) return 25;
-  if (trips && pairs) return 9;
-  if (sameSuit) return 6;
-  if (straight) return 4;
-  if (trips) return 3;
-  if (pairs == 2) return 2;
-  return highPairs;
+  if (straight && sameSuit) return ranks[0] == 10 ? (coins == 5 ? pays[0] : 250) : pays[1];
+  if (quads) return pays[2];
+  if (trips && pairs) return pays[3];
+  if (sameSuit) return pays[4];
+  if (straight) return pays[5];
+  if (trips) return pays[6];
+  if (pairs == 2) return pays[7];
+  return highPairs ? pays[8] : 0;
 }
 
 namespace {
 
 void PlayDraws(std::vector<card>& hand, const std::vector<card>& unseen, size_t from, long& paid,
-               long& draws, int coins) {
+               long& draws, int coins, const PlainPays& pays) {
   if (hand.size() == 5) {
-    paid += PlainPay(hand, coins);
+    paid += PlainPay(hand, coins, pays);
     ++draws;
     return;
   }
   for (size_t i = from; i < unseen.size(); ++i) {
     hand.push_back(unseen[i]);
-    PlayDraws(hand, unseen, i + 1, paid, draws, coins);
+    PlayDraws(hand, unseen, i + 1, paid, draws, coins, pays);
     hand.pop_back();
   }
 }
 
 }  // namespace
 
-double BruteForceReturn(const Hand& dealt, const std::vector<card>& kept, int coins) {
+double BruteForceReturn(const Hand& dealt, const std::vector<card>& kept, int coins, const PlainPays& pays) {
   std::vector<card> unseen;
   for (int rank = 2; rank <= 14; ++rank) {
     for (int suit = 1; suit <= 4; ++suit) {
@@ -64,7 +64,7 @@ double BruteForceReturn(const Hand& dealt, const std::vector<card>& kept, int co
   }
   std::vector<card> hand = kept;
   long paid = 0, draws = 0;
-  PlayDraws(hand, unseen, 0, paid, draws, coins);
+  PlayDraws(hand, unseen, 0, paid, draws, coins, pays);
   return static_cast<double>(paid) / static_cast<double>(draws);
 }
 
