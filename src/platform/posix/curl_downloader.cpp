@@ -30,12 +30,13 @@ using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 }  // namespace
 
-CurlDownloader::CurlDownloader(CurlDownloaderOptions options) : options_(std::move(options)) {
-  static std::once_flag globalInit;
-  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+CurlDownloader::CurlDownloader(CurlDownloaderOptions options) : options_(std::move(options)) {}
 
 DownloadResult CurlDownloader::Get(const std::string& url, size_t maxBytes) {
+  // Set up at the first transfer, on the thread that fetches (libcurl's set-up
+  // is thread-safe), rather than on the way to showing the window.
+  static std::once_flag globalInit;
+  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   DownloadResult result;
   EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {
