@@ -18,6 +18,7 @@ inline constexpr int TIMER_CLOCK = 107;
 inline constexpr int TIMER_CLOCK_ENABLE = 108;
 inline constexpr int TIMER_FOREGROUND = 109;
 inline constexpr int TIMER_HINT_WAIT = 110;
+inline constexpr int TIMER_DRAW_WATCH = 111;
 inline constexpr int TIMER_STEP_WAIT = 112;
 
 }  // namespace karvelo

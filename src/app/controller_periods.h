@@ -5,6 +5,9 @@ namespace karvelo {
 
 // Periods and limits of the play controller, in milliseconds and pixels.
 inline constexpr uint32_t kWatchMs = 500;
+// The quick look for the draw of a hand held by hand: the trainer's verdict
+// should follow the draw within 50 ms.
+inline constexpr uint32_t kDrawWatchMs = 25;
 inline constexpr uint32_t kFirstStepMs = 500;
 inline constexpr uint32_t kStepUnitMs = 301;  // times PlaySpeed
 inline constexpr uint32_t kClockMs = 1000;

@@ -30,6 +30,10 @@ class GameReader {
   virtual bool LocateGameArea() = 0;
   // A fresh reading; twenty '.' when nothing can be read.
   virtual std::string ReadSignature() = 0;
+  // A quick look, far cheaper than a reading: the deal/draw button still shows
+  // what the last reading saw (the hand in play is not drawn yet). Readers
+  // without such a look answer true and leave the change to the next reading.
+  virtual bool DealDrawButtonUnchanged() { return true; }
   virtual bool IsGameForeground() = 0;
   virtual void BringGameToFront() = 0;
   // A newly chosen browser window still waits for its zoom reset.

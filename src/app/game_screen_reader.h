@@ -22,6 +22,7 @@ class GameScreenReader final : public GameReader, public DisplayPictures {
   bool IsReady() override { return screen_.IsReady(); }
   bool LocateGameArea() override { return screen_.LocateGameArea(); }
   std::string ReadSignature() override { return screen_.ReadSignature(); }
+  bool DealDrawButtonUnchanged() override { return screen_.DealDrawButtonUnchanged(); }
   bool IsGameForeground() override { return screen_.IsGameForeground(); }
   void BringGameToFront() override { screen_.BringGameToFront(); }
   bool ZoomResetPending() override { return screen_.zoomResetPending(); }

@@ -23,6 +23,8 @@ class HandWatch {
 
   // The hand that this reading ended, if it ended one. `now` stamps it.
   std::optional<PlayedHand> Observe(const Reading& reading, const LocalDateTime& now);
+  // A hand dealt while auto-play was off is in play: its draw ends it.
+  bool AwaitsDrawByHand() const { return hand_ && !hand_->autoPlayed; }
 
  private:
   struct InProgress {

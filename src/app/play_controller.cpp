@@ -53,6 +53,7 @@ void PlayController::OnTimer(int id) {
     case TIMER_FOREGROUND: OnForegroundTimer(); break;
     case TIMER_HINT_WAIT: OnHintWaitTimer(); break;
     case TIMER_STEP_WAIT: OnStepWaitTimer(); break;
+    case TIMER_DRAW_WATCH: OnDrawWatchTimer(); break;
     default: break;
   }
 }
@@ -83,6 +84,7 @@ void PlayController::SwitchOn() {
     const Point cursor = game_.CursorPos();
     game_.SetCursorPos({cursor.x, cursor.y - kCursorLiftPixels});
   }
+  timers_.KillTimer(TIMER_DRAW_WATCH);  // auto-play reads the game at every step
   timers_.SetTimer(TIMER_AUTOPLAY_STEP, kFirstStepMs);
   ArmPlayTimeLimit();
   autoPlayStart_ = clock_.Now();
@@ -149,6 +151,7 @@ void PlayController::MonitorStep() {
     CountReading(signature);
     view_.SetSignature(signature);
     if (settings_.AlwaysHint) view_.ShowActions(engine_.Decide(signature));
+    FollowDraw(signature);
     // The game may have been lost by this very reading: it is not watched then.
     if (!game_.IsReady()) {
       ShowSearchingStatus();
@@ -158,6 +161,27 @@ void PlayController::MonitorStep() {
   view_.SetStatusText(0, engine_.IsBusy()     ? "Thinking..."
                          : play_.autoPlayOn ? "Playing..."
                                             : "Monitoring game...");
+}
+
+void PlayController::FollowDraw(const std::string& signature) {
+  const bool waiting = recorder_ && recorder_->AwaitsDrawByHand() && SignatureShows(signature, SIG_DRAW) &&
+                       game_.IsReady();
+  if (waiting) {
+    timers_.SetTimer(TIMER_DRAW_WATCH, kDrawWatchMs);
+  } else {
+    timers_.KillTimer(TIMER_DRAW_WATCH);
+  }
+}
+
+void PlayController::OnDrawWatchTimer() {
+  timers_.KillTimer(TIMER_DRAW_WATCH);
+  // The watch takes over while nothing may be read or auto-play reads at every step.
+  if (view_.IsReportDialogOpen() || play_.autoPlayOn) return;
+  if (game_.DealDrawButtonUnchanged()) {
+    timers_.SetTimer(TIMER_DRAW_WATCH, kDrawWatchMs);
+  } else {
+    MonitorStep();  // reads the game at once and follows the draw again if the hand is still in play
+  }
 }
 
 void PlayController::CountReading(const std::string& signature) {

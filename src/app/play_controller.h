@@ -54,6 +54,12 @@ class PlayController {
  private:
   void OnWatchTimer();
   void MonitorStep();
+  // While a hand dealt with auto-play off waits for its draw (the trainer will
+  // judge it), the draw watch (timer 111) takes a quick look every 25 ms and
+  // reads the game at once when the deal/draw button changed; otherwise it
+  // is stopped.
+  void FollowDraw(const std::string& signature);
+  void OnDrawWatchTimer();
   // The statistics and the session recorder see each signature just read.
   void CountReading(const std::string& signature);
   void ShowSearchingStatus();

@@ -25,6 +25,8 @@ class SessionRecorder {
 
   // Called with each signature just read, and whether auto-play is on.
   void OnReading(const std::string& signature, bool autoPlayOn);
+  // The trainer waits for the draw of a hand the player holds by hand.
+  bool AwaitsDrawByHand() const { return watch_.AwaitsDrawByHand(); }
 
   const std::vector<SessionHand>& hands() const { return hands_; }
   const TrainerTotals& totals() const { return totals_; }

@@ -78,8 +78,11 @@ bool GameScreen::LocateGameArea() {
   previousWindow_ = gameWindow_;
   if (discovery_.PageSettling()) {
     // Nothing is read while the browser lays the page out at its new zoom.
+    // A page that was at its usual zoom keeps its place: the first search
+    // after the pause looks at the game's last spot before the whole window.
+    unreadableSpot_ = areaFound_ || unreadableSpot_;
     anchorX_ = anchorY_ = 0;
-    areaFound_ = unreadableSpot_ = false;
+    areaFound_ = false;
     return false;
   }
   const bool gameWasHere = areaFound_ || unreadableSpot_;
@@ -193,7 +196,10 @@ bool GameScreen::CaptionShown(int position, int templateId) {
 }
 
 std::string GameScreen::ReadSignature() {
-  if (!LocateGameArea()) return SignatureBase();
+  if (!LocateGameArea()) {
+    dealDrawLook_ = {};
+    return SignatureBase();
+  }
   if (signature_.empty()) signature_ = SignatureBase();
   if (IsPrimaryButtonDown(desktop_)) return signature_;
 
@@ -207,7 +213,21 @@ std::string GameScreen::ReadSignature() {
   shownBet = ReadBet();
   CaptureCardArea({anchorX_ - 383, anchorY_ + 24, anchorX_ - 8, anchorY_ + 210});
   CaptureControlSnapshots(signature_);
+  KeepDealDrawLook();
   return signature_;
+}
+
+void GameScreen::KeepDealDrawLook() {
+  // Both captions lie inside the draw caption's region.
+  const Rect& region = controlRegions_[SIG_DRAW];
+  dealDrawLook_ = capture_.CaptureRegion(gameWindow_, region);
+  dealDrawOnScreen_ = {previousRect_.left + region.left, previousRect_.top + region.top,
+                       previousRect_.left + region.right, previousRect_.top + region.bottom};
+}
+
+bool GameScreen::DealDrawButtonUnchanged() {
+  if (dealDrawLook_.empty() || !IsReady()) return false;
+  return capture_.CaptureScreenRegion(dealDrawOnScreen_, dealDrawNow_) && dealDrawNow_.pixels == dealDrawLook_.pixels;
 }
 
 void GameScreen::CaptureCardArea(const Rect& rect) {

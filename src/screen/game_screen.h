@@ -42,6 +42,13 @@ class GameScreen {
   bool IsGameForeground();
   void BringGameToFront();
 
+  // A quick look between two readings: only the deal/draw button's caption is
+  // captured, where the last reading saw it on screen, and compared with what
+  // that reading saw there. True while it looks the same; false once it
+  // changed (the hand was drawn, or the window moved or was covered) or when
+  // the last reading did not see the game.
+  bool DealDrawButtonUnchanged();
+
   // Card and number reading; valid while IsReady().
   void ReadCards();
   // The last ReadCards read a rank or a suit on at least one card.
@@ -85,6 +92,7 @@ class GameScreen {
   bool CaptionShown(int position, int templateId);
   void CaptureCardArea(const Rect& rect);
   void CaptureControlSnapshots(const std::string& signature);
+  void KeepDealDrawLook();
   int32_t ReadNumber(const Rect& rect, int32_t fontSet, uint32_t ink, uint32_t paper);
 
   Desktop& desktop_;
@@ -107,6 +115,11 @@ class GameScreen {
   Bitmap cardPicture_;
   Rect cardPictureRect_{};
   std::array<Bitmap, kSignatureLength> controlSnapshots_{};
+  // The deal/draw button's caption as the last reading saw it, its screen
+  // rectangle, and the quick look's own picture.
+  Bitmap dealDrawLook_;
+  Rect dealDrawOnScreen_{};
+  Bitmap dealDrawNow_;
 };
 
 }  // namespace karvelo

@@ -21,7 +21,8 @@ constexpr int kChooseSoundIcon = 134;
 // Every timer the controller sets on the window.
 constexpr int kControllerTimers[] = {TIMER_TRAY_HIDE,  TIMER_WATCH,      TIMER_AUTOPLAY_STEP,
                                      TIMER_PLAY_TIME,  TIMER_CLOCK,      TIMER_CLOCK_ENABLE,
-                                     TIMER_FOREGROUND, TIMER_HINT_WAIT, TIMER_STEP_WAIT};
+                                     TIMER_FOREGROUND, TIMER_HINT_WAIT,  TIMER_DRAW_WATCH,
+                                     TIMER_STEP_WAIT};
 
 bool IsButton(int id) { return id == ID_AUTOPLAY || id == ID_SHOW_HINT || id == ID_PLAY_HINT || id == ID_COLLAPSE; }
 

@@ -45,6 +45,11 @@ std::string FakeGameReader::ReadSignature() {
   return signature;
 }
 
+bool FakeGameReader::DealDrawButtonUnchanged() {
+  log.push_back("DealDrawButtonUnchanged");
+  return dealDrawButtonUnchanged;
+}
+
 void FakeGameReader::BringGameToFront() {
   log.push_back("BringGameToFront");
   foreground = true;

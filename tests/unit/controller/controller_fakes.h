@@ -23,6 +23,7 @@ class FakeGameReader : public GameReader {
   bool locates = true;
   std::string signature = Signature();
   bool foreground = true;
+  bool dealDrawButtonUnchanged = true;  // what the quick look answers
   bool zoomResetPending = false;
   bool anchorInLeftThird = false;
   bool cardFacesShown = true;
@@ -34,7 +35,7 @@ class FakeGameReader : public GameReader {
   // Runs inside PlayActions (a test can spend virtual time there).
   std::function<void(const ActionList&)> onPlay;
 
-  std::vector<std::string> log;  // "ReadSignature", "PlayActions 19", "BringGameToFront", ...
+  std::vector<std::string> log;  // "ReadSignature", "DealDrawButtonUnchanged", "PlayActions 19", ...
   int Count(const std::string& entry) const;
   std::vector<std::string> Plays() const;  // the PlayActions entries only
 
@@ -44,6 +45,7 @@ class FakeGameReader : public GameReader {
   bool IsReady() override { return ready; }
   bool LocateGameArea() override;
   std::string ReadSignature() override;
+  bool DealDrawButtonUnchanged() override;
   bool IsGameForeground() override { return foreground; }
   void BringGameToFront() override;
   bool ZoomResetPending() override { return zoomResetPending; }
