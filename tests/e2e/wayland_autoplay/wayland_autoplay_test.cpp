@@ -6,29 +6,20 @@
 // so every click landed on the card meant.
 #include <gio/gio.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <thread>
 
 #include "engine/engine_state.h"
 #include "platform/posix/process_random.h"
-#include "platform/wayland/mutter_remote_session.h"
-#include "platform/wayland/wayland_desktop.h"
-#include "practice/cpp/art.h"
 #include "practice/cpp/table.h"
-#include "screen/png_io.h"
 #include "settings/settings.h"
-#include "support/hand_log.h"
 #include "support/play_rig.h"
-#include "support/practice_page.h"
+#include "support/wayland_practice_table.h"
 
 namespace karvelo {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using e2e::LoggedHand;
 
@@ -65,34 +56,9 @@ int EndMutterSessions() {
   return ended;
 }
 
-fs::path Artefacts() {
-  fs::create_directories(KARVELO_E2E_ARTEFACTS);
-  return KARVELO_E2E_ARTEFACTS;
-}
-
-class WaylandAutoPlay : public ::testing::Test {
+class WaylandAutoPlay : public test::WaylandPracticeTable {
  protected:
-  ~WaylandAutoPlay() override {
-    chromium.reset();
-    server.reset();
-  }
-
-  void SetUp() override {
-    if (getenv("WAYLAND_DISPLAY") == nullptr || getenv("DISPLAY") != nullptr) {
-      GTEST_SKIP() << "needs a native Wayland session without X11 (tests/support/with-xwayland --no-x11)";
-    }
-    ASSERT_TRUE(art.has_value()) << "the practice table's art cannot be read";
-    ASSERT_TRUE(MutterRemoteSession::Offered());
-    ASSERT_TRUE(desktop.Start()) << desktop.UnavailableReason();
-    ASSERT_TRUE(desktop.Available()) << desktop.UnavailableReason();
-
-    fs::remove_all(workDir);
-    fs::create_directories(workDir);
-    server = std::make_unique<test::PracticeServer>(workDir / "hands.jsonl");
-    ASSERT_TRUE(server->started()) << "practice/server.py did not start";
-    chromium = test::StartChromium(server->PageUrl("seed=" + std::to_string(kSeed) + "&x=20&y=20"),
-                                   workDir / "profile", {0, 0}, {640, 560}, test::BrowserDisplay::Wayland);
-  }
+  WaylandAutoPlay() : WaylandPracticeTable(kSeed, KARVELO_E2E_ARTEFACTS, "wayland-e2e") {}
 
   // Runs the controller's timers on a virtual clock kept in step with real
   // time, so the browser and the compositor see the usual pace.
@@ -108,24 +74,6 @@ class WaylandAutoPlay : public ::testing::Test {
     return true;
   }
 
-  std::vector<LoggedHand> Hands() {
-    return e2e::ParseHands(server->Records()).value_or(std::vector<LoggedHand>{});
-  }
-
-  void SaveScreen(const std::string& name) {
-    const Size size = desktop.ScreenSize();
-    Bitmap shot;
-    if (desktop.CaptureScreen(0, 0, size.width - 1, size.height - 1, shot)) {
-      WritePngFile((Artefacts() / name).string(), shot);
-    }
-  }
-
-  std::optional<practice::Art> art = practice::LoadArt();
-  WaylandDesktop desktop{std::make_unique<MutterRemoteSession>()};
-  fs::path workDir = fs::temp_directory_path() / ("karvelo-wayland-e2e-" + std::to_string(getpid()));
-  std::unique_ptr<test::PracticeServer> server;
-  std::unique_ptr<test::ChildProcess> chromium;
-
   ManualClock clock{0x10000u};
   ProcessRandom random;
   test::PlayRig rig{desktop, clock, random};
@@ -136,7 +84,7 @@ TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
   // damage, so this also shows the last frame is kept between them.
   const practice::Table first(*art, "a", kSeed);
   ASSERT_TRUE(test::WaitUntil([&] { return test::FindFrame(desktop, *art, first.Render()).has_value(); }, 60s))
-      << (SaveScreen("no-table.png"), "the stream does not show the practice table (no-table.png)");
+      << "the stream does not show the practice table: " << SaveScreen("no-table.png");
 
   settings.PlaySpeed = 1;
   settings.BetMax = true;
@@ -146,7 +94,7 @@ TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
   rig.controller.ShowInitialStatistics();
   rig.controller.Start();
   ASSERT_TRUE(RunFor(20s, [&] { return rig.screen.IsReady(); }))
-      << (SaveScreen("not-read.png"), "the table was not found in the stream: ") << rig.view.Pane(0);
+      << "the table was not found in the stream (" << SaveScreen("not-read.png") << "): " << rig.view.Pane(0);
   EXPECT_EQ(rig.screen.gameWindow(), WaylandDesktop::kMonitorWindow);
 
   rig.controller.ToggleAutoPlay();
@@ -160,13 +108,7 @@ TEST_F(WaylandAutoPlay, PlaysTenHandsInAWaylandBrowserWithTheAdvisedHolds) {
 
   const std::vector<LoggedHand> hands = Hands();
   ASSERT_GE(hands.size(), kHandsWanted);
-  const auto advised = e2e::AdvisedHolds(KARVELO_ADVISE_EXE, hands);
-  ASSERT_TRUE(advised.has_value()) << "karvelo-advise did not answer";
-  ASSERT_EQ(advised->size(), hands.size());
-  for (size_t i = 0; i < hands.size(); ++i) {
-    EXPECT_EQ(hands[i].held, (*advised)[i]) << "hand " << hands[i].hand << ": " << e2e::HandText(hands[i]);
-    EXPECT_EQ(hands[i].bet, 5) << "hand " << hands[i].hand;
-  }
+  ExpectAdvisedHoldsAtMaxBet(KARVELO_ADVISE_EXE, hands);
 
   // The desktop ends the session: nothing is read from the last frame any
   // more, and the status line says why.

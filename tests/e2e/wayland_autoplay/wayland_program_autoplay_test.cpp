@@ -5,7 +5,6 @@
 // presses karvelo's AutoPlay button as a user would, through a remote-desktop
 // session of its own, and the table's hand log proves every hold.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,10 +16,7 @@
 
 #include "app/control_ids.h"
 #include "platform/resources.h"
-#include "platform/wayland/mutter_remote_session.h"
 #include "platform/wayland/portal_remote_session.h"
-#include "platform/wayland/wayland_desktop.h"
-#include "practice/cpp/art.h"
 #include "practice/cpp/table.h"
 #include "pane_reader_wx.h"
 #include "scene.h"
@@ -28,8 +24,8 @@
 #include "screen/png_io.h"
 #include "settings/ini_text.h"
 #include "support/child_process.h"
-#include "support/hand_log.h"
 #include "support/practice_page.h"
+#include "support/wayland_practice_table.h"
 #include "ui/button_pictures.h"
 #include "ui/main_window_layout.h"
 
@@ -38,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using e2e::LoggedHand;
 using test::WaitUntil;
 
 constexpr size_t kHandsWanted = 10;
@@ -54,11 +49,6 @@ const std::vector<std::string> kStatusTexts{"",
                                             "Monitoring game...",
                                             "Thinking...",
                                             "Playing..."};
-
-fs::path Artefacts() {
-  fs::create_directories(KARVELO_E2E_ARTEFACTS);
-  return KARVELO_E2E_ARTEFACTS;
-}
 
 Bitmap Crop(const Bitmap& from, int left, int top, int width, int height) {
   Bitmap piece(width, height);
@@ -83,31 +73,15 @@ std::optional<Point> SkinOnScreen(const Bitmap& screen, const Bitmap& skin) {
   return at;
 }
 
-class WaylandProgramAutoPlay : public ::testing::Test {
+class WaylandProgramAutoPlay : public test::WaylandPracticeTable {
  protected:
-  ~WaylandProgramAutoPlay() override {
-    karvelo.reset();
-    chromium.reset();
-    server.reset();
-    fs::remove_all(workDir);
-  }
+  WaylandProgramAutoPlay() : WaylandPracticeTable(kSeed, KARVELO_E2E_ARTEFACTS, "wayland-program-e2e") {}
 
   void SetUp() override {
-    if (getenv("WAYLAND_DISPLAY") == nullptr || getenv("DISPLAY") != nullptr) {
-      GTEST_SKIP() << "needs a native Wayland session without X11 (tests/support/with-xwayland --no-x11 --no-portal)";
-    }
+    WaylandPracticeTable::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // The portal's share dialog cannot be accepted here: karvelo must take mutter's service.
     ASSERT_FALSE(PortalRemoteSession::Offered()) << "a desktop portal is offered (run with --no-portal)";
-    ASSERT_TRUE(MutterRemoteSession::Offered());
-    ASSERT_TRUE(art.has_value()) << "the practice table's art cannot be read";
-    ASSERT_TRUE(desktop.Start()) << desktop.UnavailableReason();
-
-    fs::remove_all(workDir);
-    fs::create_directories(workDir);
-    server = std::make_unique<test::PracticeServer>(workDir / "hands.jsonl");
-    ASSERT_TRUE(server->started()) << "practice/server.py did not start";
-    chromium = test::StartChromium(server->PageUrl("seed=" + std::to_string(kSeed) + "&x=20&y=20"),
-                                   workDir / "profile", {0, 0}, {640, 560}, test::BrowserDisplay::Wayland);
   }
 
   // The real program from a folder of its own, with its settings beside it.
@@ -129,19 +103,6 @@ class WaylandProgramAutoPlay : public ::testing::Test {
   std::string KarveloLog() const {
     std::ifstream in(logFile());
     return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  bool Capture(Bitmap& screen) {
-    const Size size = desktop.ScreenSize();
-    return desktop.CaptureScreen(0, 0, size.width - 1, size.height - 1, screen);
-  }
-
-  // Saves the screen as an artefact and gives its path for the failure message.
-  std::string SaveScreen(const std::string& name) {
-    Bitmap shot;
-    const fs::path path = Artefacts() / name;
-    if (Capture(shot)) WritePngFile(path.string(), shot);
-    return path.string();
   }
 
   void Click(Point at) {
@@ -172,15 +133,6 @@ class WaylandProgramAutoPlay : public ::testing::Test {
                         pictureBitmap, centre);
   }
 
-  std::vector<LoggedHand> Hands() {
-    return e2e::ParseHands(server->Records()).value_or(std::vector<LoggedHand>{});
-  }
-
-  std::optional<practice::Art> art = practice::LoadArt();
-  WaylandDesktop desktop{std::make_unique<MutterRemoteSession>()};
-  fs::path workDir = fs::temp_directory_path() / ("karvelo-wayland-program-e2e-" + std::to_string(getpid()));
-  std::unique_ptr<test::PracticeServer> server;
-  std::unique_ptr<test::ChildProcess> chromium;
   std::unique_ptr<test::ChildProcess> karvelo;
   std::unique_ptr<e2e::PaneReader> panes;
 };
@@ -224,14 +176,7 @@ TEST_F(WaylandProgramAutoPlay, PlaysTenHandsWithTheAdvisedHoldsWhenItsButtonIsCl
   ASSERT_TRUE(played) << Hands().size() << " hands played, status \"" << Status(*skinAt, client) << "\": " << shot
                       << "\n" << KarveloLog();
 
-  const std::vector<LoggedHand> hands = Hands();
-  const auto advised = e2e::AdvisedHolds(KARVELO_ADVISE_EXE, hands);
-  ASSERT_TRUE(advised.has_value()) << "karvelo-advise did not answer";
-  ASSERT_EQ(advised->size(), hands.size());
-  for (size_t i = 0; i < hands.size(); ++i) {
-    EXPECT_EQ(hands[i].held, (*advised)[i]) << "hand " << hands[i].hand << ": " << e2e::HandText(hands[i]);
-    EXPECT_EQ(hands[i].bet, 5) << "hand " << hands[i].hand;
-  }
+  ExpectAdvisedHoldsAtMaxBet(KARVELO_ADVISE_EXE, Hands());
 }
 
 }  // namespace

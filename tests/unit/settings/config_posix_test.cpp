@@ -13,18 +13,14 @@
 #include "unit/settings/config_test_files.h"
 
 // Saving the settings file where POSIX file modes, links, users and mounts decide the outcome.
-namespace karvelo {
+namespace karvelo::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FileText;
-using test::kTwoValues;
-using test::Names;
-using test::WriteFileText;
 
 TEST(CConfig, WriteReplacesTheFileByRenamingANewOneOverIt) {
   // A second name for the old file keeps the old text: the file was replaced, not rewritten in place.
-  test::TempDir dir;
+  TempDir dir;
   const CConfig config(dir.File("Trenmor.ini"));
   WriteFileText(config.Path(), "[SPEED]\nPlaySpeed:=4\n");
   chmod(config.Path().c_str(), 0640);
@@ -37,7 +33,7 @@ TEST(CConfig, WriteReplacesTheFileByRenamingANewOneOverIt) {
 }
 
 TEST(CConfig, WriteThroughALinkKeepsTheLink) {
-  test::TempDir dir;
+  TempDir dir;
   WriteFileText(dir.File("real.ini"), "[A]\nk=1\n");
   fs::create_symlink("real.ini", dir.File("Trenmor.ini"));
   ASSERT_TRUE(CConfig(dir.File("Trenmor.ini")).Write({{"A", "k", "2"}}).ok());
@@ -52,44 +48,41 @@ TEST(CConfig, WriteIntoAFolderOnAReadOnlyFileSystemFails) {
 }
 
 // What a user without the right to read or write meets: the tests run as root,
-// so these run as "nobody" in a child process.
+// so the save runs as "nobody" in a child process. 0 when it failed for `reason`.
+int SaveAsNobodyFailsFor(const std::string& path, const std::string& reason) {
+  return RunInChild([&] {
+    if (!BecomeNobody()) return 2;
+    const SaveResult result = CConfig(path).Write(kTwoValues);
+    std::cerr << result.error << "\n";
+    return result.error == reason ? 0 : 1;
+  });
+}
+
 TEST(CConfig, AFileThatCannotBeReadIsNotReplaced) {
-  test::TempDir dir;
+  TempDir dir;
   fs::permissions(dir.File(""), fs::perms::all);
   const std::string path = dir.File("Trenmor.ini");
   WriteFileText(path, "[GENERAL]\nHostSite:=http://mine.test\n");
   chmod(path.c_str(), 0222);  // writable, not readable
-  const int code = test::RunInChild([&] {
-    if (!test::BecomeNobody()) return 2;
-    const SaveResult result = CConfig(path).Write(kTwoValues);
-    std::cerr << result.error << "\n";
-    return result.error == "it cannot be read (Permission denied)" ? 0 : 1;
-  });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(SaveAsNobodyFailsFor(path, "it cannot be read (Permission denied)"), 0);
   EXPECT_EQ(FileText(path), "[GENERAL]\nHostSite:=http://mine.test\n");
 }
 
 TEST(CConfig, AFolderThatCannotBeWrittenGivesTheReason) {
-  test::TempDir dir;
+  TempDir dir;
   const std::string path = dir.File("Trenmor.ini");
   WriteFileText(path, "[SPEED]\nPlaySpeed:=4\n");
   chmod(path.c_str(), 0666);
   fs::permissions(dir.File(""), fs::perms(0555));
-  const int code = test::RunInChild([&] {
-    if (!test::BecomeNobody()) return 2;
-    const SaveResult result = CConfig(path).Write(kTwoValues);
-    std::cerr << result.error << "\n";
-    return result.error == "Permission denied" ? 0 : 1;
-  });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(SaveAsNobodyFailsFor(path, "Permission denied"), 0);
   EXPECT_EQ(FileText(path), "[SPEED]\nPlaySpeed:=4\n");
 }
 
 TEST(CConfig, AFullDiskLeavesTheOldFileWhole) {
   // A tiny file system of its own, mounted in a private mount namespace.
-  test::TempDir dir;
+  TempDir dir;
   const std::string folder = dir.File("");
-  const int code = test::RunInChild([&] {
+  const int code = RunInChild([&] {
     if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8k") != 0) {
       return 77;
@@ -113,4 +106,4 @@ TEST(CConfig, AFullDiskLeavesTheOldFileWhole) {
 }
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::test

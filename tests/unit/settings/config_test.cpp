@@ -9,24 +9,20 @@
 #include "support/temp_dir.h"
 #include "unit/settings/config_test_files.h"
 
-namespace karvelo {
+namespace karvelo::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FileText;
-using test::kTwoValues;
-using test::Names;
-using test::WriteFileText;
 
 TEST(CConfig, MissingFileGivesTheDefaults) {
-  test::TempDir dir;
+  TempDir dir;
   const CConfig config(dir.File("Trenmor.ini"));
   EXPECT_EQ(config.ReadInt("SPEED", "PlaySpeed:", 4), 4);
   EXPECT_EQ(config.ReadString("SOUND", "SoundFile:", "Trenmor.wav"), "Trenmor.wav");
 }
 
 TEST(CConfig, WriteCreatesTheFileAndItsDirectory) {
-  test::TempDir dir;
+  TempDir dir;
   const CConfig config(dir.File("karvelo/Trenmor.ini"));
   const SaveResult result = config.Write(kTwoValues);
   EXPECT_TRUE(result.ok()) << result.error;
@@ -38,7 +34,7 @@ TEST(CConfig, WriteCreatesTheFileAndItsDirectory) {
 }
 
 TEST(CConfig, WriteKeepsEveryOtherLineAndTheLineEndings) {
-  test::TempDir dir;
+  TempDir dir;
   const CConfig config(dir.File("Trenmor.ini"));
   WriteFileText(config.Path(), "; written by hand\r\n[SPEED]\r\nPlaySpeed:=4\r\nFoo=bar\r\n[MINE]\r\nx=1\r\n");
   EXPECT_TRUE(config.Write({{"SPEED", "PlaySpeed:", "9"}, {"SOUND", "SoundFile:", "a.wav"}}).ok());
@@ -47,7 +43,7 @@ TEST(CConfig, WriteKeepsEveryOtherLineAndTheLineEndings) {
 }
 
 TEST(CConfig, StringIsCutAtItsFirstNul) {
-  test::TempDir dir;
+  TempDir dir;
   const CConfig config(dir.File("Trenmor.ini"));
   WriteFileText(config.Path(), std::string("[SOUND]\nSoundFile:=ab\0cd\n", 23));
   EXPECT_EQ(config.ReadString("SOUND", "SoundFile:", ""), "ab");
@@ -55,7 +51,7 @@ TEST(CConfig, StringIsCutAtItsFirstNul) {
 
 TEST(CConfig, SeparateReadAndWriteFiles) {
   // A shared file beside the executable gives its values until the user's own file exists.
-  test::TempDir dir;
+  TempDir dir;
   WriteFileText(dir.File("shared.ini"), "[SPEED]\nPlaySpeed:=8\n; shared\n[GENERAL]\nHostSite:=http://h.test\n");
   const CConfig first({dir.File("shared.ini"), dir.File("user/Trenmor.ini")});
   EXPECT_EQ(first.ReadInt("SPEED", "PlaySpeed:", 4), 8);
@@ -73,7 +69,7 @@ TEST(CConfig, SeparateReadAndWriteFiles) {
 struct FailureCase {
   const char* what;
   const char* path;  // in the test's folder, after the setup
-  void (*setup)(const test::TempDir&);
+  void (*setup)(const TempDir&);
   const char* reason;
 };
 
@@ -83,7 +79,7 @@ class WriteFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteFailure, NamesTheFileAndTheReasonAndLeavesNoFile) {
   const FailureCase& c = GetParam();
-  test::TempDir dir;
+  TempDir dir;
   c.setup(dir);
   const auto before = Names(dir.File(""));
   const CConfig config(dir.File(c.path));
@@ -100,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailure,
     testing::Values(
         FailureCase{"folder is a file", "plain/Trenmor.ini",
-                    [](const test::TempDir& d) { WriteFileText(d.File("plain"), "x"); }, "Not a directory"},
+                    [](const TempDir& d) { WriteFileText(d.File("plain"), "x"); }, "Not a directory"},
         FailureCase{"the file is a folder", "Trenmor.ini",
-                    [](const test::TempDir& d) { fs::create_directory(d.File("Trenmor.ini")); },
+                    [](const TempDir& d) { fs::create_directory(d.File("Trenmor.ini")); },
                     "it cannot be read (Is a directory)"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::test
