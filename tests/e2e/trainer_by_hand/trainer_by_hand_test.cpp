@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -54,14 +55,22 @@ std::string CoinsText(double coins) {
   return text;
 }
 
-// A practice card as the session log writes it: "Ah", "Td".
-std::string CardText(int c) { return {"23456789TJQKA"[c % 13], "cshd"[c / 13]}; }
+// Cards as the table's hand log writes them ("AS", "TD").
+std::array<std::string, 5> CardCodes(const practice::Cards& cards) {
+  std::array<std::string, 5> codes;
+  for (int i = 0; i < 5; ++i) codes[i] = practice::CardCode(cards[i]);
+  return codes;
+}
 
-// The cards at the positions a mask picks (bit i: position i), in hand order.
-std::string CardsText(const practice::Cards& cards, unsigned mask) {
+// The cards picked by a mask (bit i: position i) in hand order, as the session
+// log writes them: "As Td".
+std::string CardsText(const std::array<std::string, 5>& codes, unsigned mask) {
   std::string text;
   for (int i = 0; i < 5; ++i) {
-    if (mask >> i & 1) text += (text.empty() ? "" : " ") + CardText(cards[i]);
+    if (!(mask >> i & 1)) continue;
+    std::string card = codes[i];
+    if (card.size() == 2) card[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(card[1])));
+    text += (text.empty() ? "" : " ") + card;
   }
   return text;
 }
@@ -240,8 +249,9 @@ class TrainerByHand : public ::testing::Test {
         },
         15s);
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - drawn);
-    std::cout << "hand " << n + 1 << ": " << CardsText(hand.dealt, 31) << ", held \"" << CardsText(hand.dealt, hand.hold)
-              << "\", cost " << CoinsText(hand.cost()) << "; in the session log after " << millis.count() << " ms";
+    std::cout << "hand " << n + 1 << ": " << CardsText(CardCodes(hand.dealt), 31) << ", held \""
+              << CardsText(CardCodes(hand.dealt), hand.hold)
+              << "\", cost " << CoinsText(hand.cost()) << "; in the session log at the look " << millis.count() << " ms after DRAW";
     for (const std::string& status : statuses) std::cout << ", status \"" << status << "\" meanwhile";
     std::cout << std::endl;
     if (!logged) scene_->SaveScreenshot(Artefacts() / "trainer-by-hand-not-logged.png");
@@ -283,36 +293,33 @@ TEST_F(TrainerByHand, CountsTheMistakesAndTheirCostAsTheTableLoggedTheHands) {
   for (size_t n = 0; n < plan_.size(); ++n) {
     SCOPED_TRACE("hand " + std::to_string(n + 1));
     const PlannedHand& hand = plan_[n];
-    const practice::HandRecord& record = mirrored[n];
-    for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(table[n].dealt[i], practice::CardCode(record.dealt[i]));
-      EXPECT_EQ(table[n].final[i], practice::CardCode(record.final[i]));
-    }
-    EXPECT_EQ(table[n].held, record.held);
-    EXPECT_EQ(table[n].win, record.win);
-    EXPECT_EQ(table[n].tokens, record.tokens);
-    EXPECT_EQ(table[n].bet, kCoins);
-
+    const LoggedHand& logged = table[n];
     unsigned held = 0;
-    for (const int i : table[n].held) held |= 1u << i;
+    for (const int i : logged.held) held |= 1u << i;
     EXPECT_EQ(held, hand.hold);
-    SessionLogRow row = rows[n];
-    EXPECT_EQ(row["dealt"], CardsText(record.dealt, 31));
-    EXPECT_EQ(row["held"], CardsText(record.dealt, held));
-    EXPECT_EQ(row["drawn"], CardsText(record.final, ~held & 31));
-    EXPECT_EQ(row["bet"], std::to_string(table[n].bet));
-    EXPECT_EQ(row["win"], std::to_string(table[n].win));
-    EXPECT_EQ(row["tokens"], std::to_string(table[n].tokens));
-    EXPECT_EQ(row["played by"], "player");
+    EXPECT_EQ(logged.dealt, CardCodes(hand.dealt));
+    EXPECT_EQ(logged.final, CardCodes(mirrored[n].final));
+    EXPECT_EQ(logged.win, mirrored[n].win);
+    EXPECT_EQ(logged.tokens, mirrored[n].tokens);
+    EXPECT_EQ(logged.bet, kCoins);
+
+    const SessionLogRow& row = rows[n];
+    EXPECT_EQ(row.at("dealt"), CardsText(logged.dealt, 31));
+    EXPECT_EQ(row.at("held"), CardsText(logged.dealt, held));
+    EXPECT_EQ(row.at("drawn"), CardsText(logged.final, ~held & 31));
+    EXPECT_EQ(row.at("bet"), std::to_string(logged.bet));
+    EXPECT_EQ(row.at("win"), std::to_string(logged.win));
+    EXPECT_EQ(row.at("tokens"), std::to_string(logged.tokens));
+    EXPECT_EQ(row.at("played by"), "player");
     // Four decimals in the log.
-    EXPECT_NEAR(std::stod(row["held ev"]), hand.worth, 6e-5);
-    EXPECT_NEAR(std::stod(row["best ev"]), hand.bestWorth, 6e-5);
+    EXPECT_NEAR(std::stod(row.at("held ev")), hand.worth, 6e-5);
+    EXPECT_NEAR(std::stod(row.at("best ev")), hand.bestWorth, 6e-5);
     // The best hold named is one worth the best (an equal hold may be named).
     unsigned best = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
-      if (CardsText(record.dealt, mask) == row["best hold"]) best = mask;
+      if (CardsText(logged.dealt, mask) == row.at("best hold")) best = mask;
     }
-    EXPECT_NEAR(hand.worths[best], hand.bestWorth, kSameWorth) << "best hold \"" << row["best hold"] << "\"";
+    EXPECT_NEAR(hand.worths[best], hand.bestWorth, kSameWorth) << "best hold \"" << row.at("best hold") << "\"";
   }
 }
 
