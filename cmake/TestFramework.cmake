@@ -35,7 +35,10 @@ target_link_libraries(karvelo_gtest_pch PRIVATE GTest::gtest)
 target_precompile_headers(karvelo_gtest_pch PRIVATE <gtest/gtest.h>)
 # The header and its users must agree on thread support (clang refuses the
 # header otherwise), and some tests get -pthread from the libraries they use.
-set(KARVELO_GTEST_PCH_OPTIONS "$<$<NOT:$<BOOL:${WIN32}>>:-pthread>")
+set(KARVELO_GTEST_PCH_OPTIONS "")
+if(NOT WIN32)
+  set(KARVELO_GTEST_PCH_OPTIONS -pthread)
+endif()
 target_compile_options(karvelo_gtest_pch PRIVATE ${KARVELO_GTEST_PCH_OPTIONS})
 
 # karvelo_use_gtest_pch(<target>): a test binary's files start from that header.
