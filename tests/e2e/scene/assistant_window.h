@@ -46,7 +46,8 @@ class AssistantWindow {
   // The display panel's note shows `text` on the line `fromBottom` lines
   // above its last (0: the last): its rendering comes closer to the screen
   // than that of every text one digit edit away (a digit changed, added or
-  // dropped). False while the window does not show its skin.
+  // dropped); only the numbers of `text` are told apart so. False while the
+  // window does not show its skin.
   bool NoteLineShows(int fromBottom, const std::string& text);
 
   // How far the display panel's card picture is from the card area of a

@@ -257,11 +257,24 @@ class TrainerByHand : public ::testing::Test {
     if (!logged) scene_->SaveScreenshot(Artefacts() / "trainer-by-hand-not-logged.png");
     ASSERT_TRUE(logged) << "hand " << n << " is not in the session log";
     ASSERT_TRUE(ShowsMirror()) << "hand " << n << " drew otherwise than planned";
-    const std::string count = CountLine(plan_, n + 1);
-    if (!WaitUntil([&] { return scene_->assistant().NoteLineShows(1, count); }, 5s)) {
-      scene_->SaveScreenshot(Artefacts() / ("trainer-by-hand-count-" + std::to_string(n + 1) + ".png"));
-      ADD_FAILURE() << "the panel does not show \"" << count << "\"";
+    ExpectNoteLine(1, CountLine(plan_, n + 1), n);
+    // A mistake's line names the best hold (as the session log names it: an
+    // equally good hold may be named) and what the hold made cost.
+    if (hand.mistake()) {
+      const std::string best = ReadSessionLog(sessionLog_).at(n).at("best hold");
+      ExpectNoteLine(2,
+                     (best.empty() ? "Best: draw five" : "Best: hold " + best) + ", you gave up " +
+                         CoinsText(hand.cost()) + " coins",
+                     n);
     }
+  }
+
+  // The panel's note shows `text` on its line `fromBottom` lines above the
+  // last, once Karvelo has painted it.
+  void ExpectNoteLine(int fromBottom, const std::string& text, size_t n) {
+    if (WaitUntil([&] { return scene_->assistant().NoteLineShows(fromBottom, text); }, 5s)) return;
+    scene_->SaveScreenshot(Artefacts() / ("trainer-by-hand-note-" + std::to_string(n + 1) + ".png"));
+    ADD_FAILURE() << "hand " << n + 1 << ": the panel does not show \"" << text << "\"";
   }
 
   std::vector<PlannedHand> plan_;
@@ -277,9 +290,7 @@ TEST_F(TrainerByHand, CountsTheMistakesAndTheirCostAsTheTableLoggedTheHands) {
   scene_->SaveScreenshot(Artefacts() / "trainer-by-hand.png");
 
   // The return line below the count.
-  const std::string returnLine = ReturnLine(plan_);
-  EXPECT_TRUE(WaitUntil([&] { return scene_->assistant().NoteLineShows(0, returnLine); }, 5s))
-      << "the panel does not show \"" << returnLine << "\"";
+  ExpectNoteLine(0, ReturnLine(plan_), plan_.size() - 1);
 
   // The table's log: the hands as planned, every click landed.
   std::vector<LoggedHand> table;
