@@ -11,8 +11,11 @@
 //       showing, its CPU share while it only watches (2 Hz), the time from a
 //       new hand on screen to its first click, hands per hour at PlaySpeed 1
 //       beside the step timer's limit, its resident memory while
-//       auto-playing (beside a bare wx window's, from EXE), and its CPU
-//       share while no game is found (the browser minimised).
+//       auto-playing (beside a bare wx window's, from EXE); then, playing
+//       by hand with auto-play off, its CPU share while a dealt hand waits
+//       for its draw and the time from the draw's click to its display
+//       panel showing the trainer's verdict; and its CPU share while no game
+//       is found (the browser minimised).
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,7 +33,9 @@
 #include "click_watch.h"
 #include "practice/cpp/table.h"
 #include "scene.h"
+#include "screen/bitmap_region.h"
 #include "support/hand_log.h"
+#include "ui/main_window_layout.h"
 
 namespace karvelo::e2e {
 namespace {
@@ -241,6 +246,65 @@ int AutoPlayHands(const Options& o) {
   return played ? 0 : 1;
 }
 
+// The player deals and draws by hand with auto-play off, drawing five: the
+// assistant's CPU share while the first dealt hand waits for its draw, and for
+// each hand the time from the draw's click to the display panel's change (the
+// reading that sees the result draws the new cards and the trainer's verdict
+// together; nothing else changes the panel while a hand waits).
+bool PlayByHand(Run& run, pid_t pid, const Options& o) {
+  constexpr int kHandsByHand = 8;
+  Scene& scene = run.scene();
+  const Point anchor{scene.tableOrigin().x + scene.art().layout.anchor.x,
+                     scene.tableOrigin().y + scene.art().layout.anchor.y};
+  const auto click = [&](int dx, int dy) {
+    scene.desktop().MoveMouse({anchor.x + dx, anchor.y + dy});
+    scene.desktop().Button(MouseButton::Left, true);
+    scene.desktop().Button(MouseButton::Left, false);
+  };
+  const WindowRect panel = TemplateRect(ID_DISPLAY);
+  const auto panelPixels = [&] {
+    return CopyBitmapRegion(run.assistant().CaptureClient(), {panel.left, panel.top, panel.right - 1, panel.bottom - 1})
+        .pixels;
+  };
+  std::vector<double> drawToResult, drawToVerdict;
+  for (int n = 0; n < kHandsByHand; ++n) {
+    click(-203, 198);  // BET MAX deals
+    if (!test::WaitUntil([&] { return scene.ShowsDrawButton(); }, 5s)) return run.Fail("BET MAX dealt no hand");
+    if (n == 0) {
+      std::this_thread::sleep_for(2s);
+      std::printf("hand dealt by hand waiting for its draw, CPU of karvelo: %.2f %% of one core over %d s\n",
+                  100.0 * CpuShare(pid, o.idleSeconds), o.idleSeconds);
+    } else {
+      // The player looks at the cards for a while that falls anywhere between two watches.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1200 + 137 * n % 500));
+    }
+    const auto before = panelPixels();
+    click(-52, 197);  // DRAW
+    const auto drawn = Clock::now();
+    bool shown = false;
+    while (!(shown = panelPixels() != before) && Clock::now() < drawn + 3s) {
+      if (drawToResult.size() == drawToVerdict.size() && !scene.ShowsDrawButton()) {
+        drawToResult.push_back(1000.0 * Seconds(Clock::now() - drawn));
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    if (!shown) return run.Fail("no verdict after a draw");
+    drawToVerdict.push_back(1000.0 * Seconds(Clock::now() - drawn));
+    // A result and its verdict seen by the same look: the table showed it first.
+    if (drawToResult.size() < drawToVerdict.size()) drawToResult.push_back(drawToVerdict.back());
+    std::this_thread::sleep_for(1s);
+  }
+  std::vector<double> resultToVerdict;
+  for (size_t i = 0; i < drawToVerdict.size(); ++i) resultToVerdict.push_back(drawToVerdict[i] - drawToResult[i]);
+  for (auto* figures : {&drawToResult, &drawToVerdict, &resultToVerdict}) std::sort(figures->begin(), figures->end());
+  const auto median = [](const std::vector<double>& v) { return v[v.size() / 2]; };
+  std::printf("draw by hand -> trainer's verdict shown: median %.0f ms, max %.0f ms over %zu hands "
+              "(the table shows the result after %.0f ms, the verdict follows it by %.0f ms, max %.0f ms)\n",
+              median(drawToVerdict), drawToVerdict.back(), drawToVerdict.size(), median(drawToResult),
+              median(resultToVerdict), resultToVerdict.back());
+  return true;
+}
+
 int Performance(const Options& o) {
   Run run(o);
   if (!run.Start()) return 1;
@@ -311,6 +375,7 @@ int Performance(const Options& o) {
   std::printf("resident memory of karvelo while auto-playing: %.1f MB (peak %.1f MB)\n", residentKiB / 1024.0,
               peakKiB / 1024.0);
   if (!o.bareWx.empty()) PrintBareWxMemory(o.bareWx);
+  if (!PlayByHand(run, pid, o)) return 1;
 
   // No game to find: the watch looks for it twice a second.
   if (!scene.MinimiseBrowser()) return run.Fail("the browser window could not be minimised"), 1;
