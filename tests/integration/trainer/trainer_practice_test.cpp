@@ -5,6 +5,7 @@
 // the session log match the table's own hand log, on 9/6 and on 8/5.
 #include <gtest/gtest.h>
 
+#include "app/controller_periods.h"
 #include "app/engine_decisions.h"
 #include "app/game_screen_reader.h"
 #include "app/play_controller.h"
@@ -32,8 +33,9 @@ namespace karvelo {
 namespace {
 
 constexpr int kHands = 12;
-// How long the player looks at the table after a click: the reader needs a
-// few watch steps after the page's title changed (it does at deal and draw).
+// How long the player looks at the table after a click: long enough for the
+// 2 Hz watch to see a deal, also across the one-second pause after the zoom
+// reset that the browser gets 3 s after it is chosen.
 constexpr uint32_t kPlayerPauseMs = 2000;
 const WindowRect kPageRect{100, 50, 900, 650};
 
@@ -115,6 +117,9 @@ TEST_P(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) 
     // Every other hand draws at once, before a reading has seen the HELD marks.
     if (n % 2 == 0) host.Advance(kPlayerPauseMs);
     ClickDealDraw();
+    // The draw watch reads the result at its next look: the verdict does not wait for the 2 Hz watch.
+    host.Advance(kDrawWatchMs);
+    EXPECT_EQ(recorder.hands().size(), static_cast<size_t>(n + 1)) << "hand " << n;
     host.Advance(kPlayerPauseMs);
     ASSERT_EQ(table.game().state().phase, practice::Phase::Betting);
   }
