@@ -5,9 +5,10 @@
 
 namespace karvelo {
 
-// The strip's width and the pixel width of each 8-bit character in its font,
-// measured once by the strip window, so that a scroll step never measures the
-// text: it then costs the same for a short and a very long text.
+// The strip's width and the pixel width of each 8-bit character in its font
+// (a feed byte is the Latin-1 character of its value), measured once by the
+// strip window, so that a scroll step never measures the text: it then costs
+// the same for a short and a very long text.
 struct TickerMetrics {
   int stripWidth = 0;
   std::array<int, 256> glyphWidths{};

@@ -1,5 +1,6 @@
 #include "ui/win32/ticker_strip_win32.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/bitmap.h"
@@ -12,6 +13,18 @@ namespace {
 enum TimerId : UINT_PTR { kScrollTimer = 1, kSelectionTimer = 2 };
 
 COLORREF ColourOf(uint32_t rgb) { return RGB(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)); }
+
+// Feed texts are 8-bit, one byte a character, and each byte is the character
+// of its value (Latin-1), as the Linux strip reads them. The wide functions
+// keep the programs' UTF-8 code page from reading bytes above 127 as parts of
+// longer characters, which the widths, measured a byte at a time, would not
+// match.
+std::wstring Latin1Text(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  std::transform(text.begin(), text.end(), wide.begin(),
+                 [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+  return wide;
+}
 
 }  // namespace
 
@@ -68,6 +81,7 @@ LRESULT TickerStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_PAINT: OnPaint(); return 0;
     case WM_ERASEBKGND: return 1;  // the paint fills the strip
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
     case WM_DESTROY:
       KillTimer(handle(), kScrollTimer);
       KillTimer(handle(), kSelectionTimer);
@@ -77,13 +91,13 @@ LRESULT TickerStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Measured once: a scroll tick then never measures the text, whatever its
-// length. Feed texts are 8-bit: one byte is one character.
+// length. The characters 0..255 are those Latin1Text makes of the bytes.
 TickerMetrics TickerStrip::MeasureMetrics() {
   TickerMetrics metrics;
   metrics.stripWidth = ClientSize().width;
   const HDC dc = GetDC(handle());
   const HGDIOBJ previous = SelectObject(dc, font_);
-  GetCharWidth32A(dc, 0, 255, metrics.glyphWidths.data());
+  GetCharWidth32W(dc, 0, 255, metrics.glyphWidths.data());
   SelectObject(dc, previous);
   ReleaseDC(handle(), dc);
   return metrics;
@@ -113,8 +127,8 @@ void TickerStrip::OnPaint() {
   const HGDIOBJ previous = SelectObject(dc, font_);
   SetTextColor(dc, ColourOf(ticker_.textColour()));
   SetBkMode(dc, TRANSPARENT);
-  DrawTextA(dc, drawnText_.data(), static_cast<int>(drawnText_.size()), &client,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  const std::wstring text = Latin1Text(drawnText_);
+  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &client, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
 }
 

@@ -11,7 +11,8 @@ namespace karvelo {
 // its background the ticker's back colour, the current text drawn in its text
 // colour, scrolled every 150 ms (timer 1) and selected afresh every second
 // (timer 2). When nothing is left to show it destroys itself for good; it
-// also goes with its parent. It owns itself.
+// also goes with its parent. It owns itself, and answers WM_GETFONT with the
+// font it draws in.
 class TickerStrip : public Win32Window {
  public:
   static constexpr const wchar_t* kClassName = L"MyStatusBarClass";

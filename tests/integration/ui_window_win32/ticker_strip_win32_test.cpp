@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ticker/status_bar_ticker.h"
 #include "ui/win32/ticker_start_win32.h"
@@ -28,6 +29,43 @@ constexpr milliseconds kPatience(10000);
 int CountColour(const Bitmap& shot, uint32_t colour) {
   return static_cast<int>(std::count_if(shot.pixels.begin(), shot.pixels.end(),
                                         [&](uint32_t c) { return (c & 0xFFFFFF) == colour; }));
+}
+
+// The pixels without their alpha byte.
+std::vector<uint32_t> Colours(const Bitmap& picture) {
+  std::vector<uint32_t> colours(picture.pixels.size());
+  std::transform(picture.pixels.begin(), picture.pixels.end(), colours.begin(),
+                 [](uint32_t c) { return c & 0xFFFFFF; });
+  return colours;
+}
+
+// White text on red in a bitmap of the strip's size and kind, laid out as the
+// strip lays out its text.
+Bitmap DrawnAsTheStrip(HWND strip, HFONT font, const std::wstring& text) {
+  const Size size = ClientSizeOf(strip);
+  const HDC window = GetDC(strip);
+  const HDC memory = CreateCompatibleDC(window);
+  const HBITMAP bitmap = CreateCompatibleBitmap(window, size.width, size.height);
+  const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+  RECT area{0, 0, size.width, size.height};
+  const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(memory, &area, red);
+  DeleteObject(red);
+  const HGDIOBJ previousFont = SelectObject(memory, font);
+  SetTextColor(memory, RGB(255, 255, 255));
+  SetBkMode(memory, TRANSPARENT);
+  DrawTextW(memory, text.data(), static_cast<int>(text.size()), &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(memory, previousFont);
+  SelectObject(memory, previousBitmap);
+  Bitmap drawn(size.width, size.height);
+  BITMAPINFO info{};
+  info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = size.width, .biHeight = -size.height,
+                    .biPlanes = 1, .biBitCount = 32, .biCompression = BI_RGB};
+  GetDIBits(memory, bitmap, 0, size.height, drawn.pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(strip, window);
+  return drawn;
 }
 
 class TickerStripWin32Test : public ::testing::Test {
@@ -78,6 +116,29 @@ TEST_F(TickerStripWin32Test, AppearsOverThePlaceholderAndScrolls) {
   EXPECT_TRUE(PumpUntil([&] { return CaptureClient(desktop_, Strip()).pixels != first.pixels; }, kPatience))
       << "the text did not move";
   EXPECT_EQ(ticker_.lastError(), "");
+}
+
+TEST_F(TickerStripWin32Test, ReadsEachFeedByteAsItsLatin1CharacterAsTheLinuxStripDoes) {
+  // Short enough to stand still. Bytes above 127 are neither UTF-8 (the
+  // programs' code page) nor, from 0x80 to 0x9F, Windows-1252 characters.
+  const std::string text = "Caf\xE9 \x93" "cr\xE8me\x94 \xA3" "5";
+  StartWithMessage("60", text);
+  ASSERT_TRUE(PumpUntil([&] { return StripShown(); }, kPatience));
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Strip(), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+
+  // The same characters drawn with the wide functions, as the strip's paint
+  // draws: off screen, in a bitmap like its window's.
+  std::wstring latin1;
+  for (const char c : text) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  const Bitmap expected = DrawnAsTheStrip(Strip(), font, latin1);
+  ASSERT_GT(CountColour(expected, 0xFFFFFF), 20) << "the reference shows no text";
+
+  Bitmap shown;
+  EXPECT_TRUE(PumpUntil([&] { return Colours(shown = CaptureClient(desktop_, Strip())) == Colours(expected); },
+                        kPatience))
+      << CountColour(shown, 0xFFFFFF) << " white pixels on the strip, " << CountColour(expected, 0xFFFFFF)
+      << " in the reference";
 }
 
 TEST_F(TickerStripWin32Test, LeavesForGoodWhenItsOnlyMessageRunsOut) {
