@@ -76,13 +76,12 @@ bool GameScreen::LocateGameArea() {
   previousRect_ = rect;
   discovery_.ResetBrowserZoom(gameWindow_, windowChanged);
   previousWindow_ = gameWindow_;
-  if (discovery_.PageSettling()) {
+  if (discovery_.PageSettling() && !areaFound_) {
     // Nothing is read while the browser lays the page out at its new zoom.
-    // A page that was at its usual zoom keeps its place: the first search
-    // after the pause looks at the game's last spot before the whole window.
-    unreadableSpot_ = areaFound_ || unreadableSpot_;
+    // A game read just before the keys was at the usual zoom already (no
+    // other zoom reads): its page is not laid out again and is read on. A
+    // spot that could not be read is looked at first after the pause.
     anchorX_ = anchorY_ = 0;
-    areaFound_ = false;
     return false;
   }
   const bool gameWasHere = areaFound_ || unreadableSpot_;

@@ -274,6 +274,18 @@ TEST_P(ZoomedPage, IsNeverReadAndGetsItsZoomReset) {
   ExpectHandShown(scene.game().state());
 }
 
+// A page that reads is at the usual zoom already: Ctrl+0 does not lay it out
+// again, so the newly chosen browser's zoom reset leaves no gap in the readings.
+TEST(GameScreenPractice, APageReadAtItsUsualZoomIsReadOnThroughItsZoomReset) {
+  Scene scene;
+  ASSERT_EQ(scene.Locate(), kBettingSignature);
+  for (int cycle = 0; cycle < 12; ++cycle) {
+    scene.clock.Advance(500);
+    EXPECT_EQ(scene.Read(), kBettingSignature) << "cycle " << cycle;
+  }
+  EXPECT_TRUE(CtrlZeroSent(scene.desktop));
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedPage, testing::Values(0.9, 1.1, 1.25, 1.5),
                          [](const auto& info) { return "percent" + std::to_string(std::lround(info.param * 100)); });
 
