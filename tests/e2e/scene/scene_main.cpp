@@ -113,14 +113,21 @@ double CpuShare(pid_t pid, int seconds) {
   return (CpuSeconds(pid) - before) / Seconds(Clock::now() - start);
 }
 
-// Resident memory of a bare wx window (the toolkit's own share) on this machine.
+// Start-up time and resident memory of a bare wx window (the toolkit's own
+// share) on this machine; the start is timed as the assistant's is.
 void PrintBareWxMemory(const std::string& exe) {
-  test::ChildProcess bare(std::vector<std::string>{exe}, false, "/dev/null");
   X11Desktop desktop;
-  if (!test::WaitUntil([&] { return test::WindowTitled(desktop, "bare wx window") != 0; }, 30s)) {
-    std::printf("a bare wx window (%s) did not show\n", exe.c_str());
-    return;
+  const auto launched = Clock::now();
+  test::ChildProcess bare(std::vector<std::string>{exe}, false, "/dev/null");
+  WindowId window = 0;
+  while ((window = test::WindowTitled(desktop, "bare wx window")) == 0 || !desktop.IsVisible(window)) {
+    if (Clock::now() - launched > 30s) {
+      std::printf("a bare wx window (%s) did not show\n", exe.c_str());
+      return;
+    }
+    std::this_thread::sleep_for(2ms);
   }
+  std::printf("start to window shown of a bare wx window: %.0f ms\n", 1000.0 * Seconds(Clock::now() - launched));
   std::this_thread::sleep_for(2s);
   std::printf("resident memory of a bare wx window: %.1f MB\n", StatusKiB(bare.pid(), "VmRSS") / 1024.0);
 }
