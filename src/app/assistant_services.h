@@ -28,9 +28,14 @@ template <class DesktopT, class ClockT, class SoundT, class ShellT, class Downlo
 struct AssistantServices {
   // betweenClicks runs between two synthesized clicks, so the window goes on
   // handling its events; browsers: the browser rules of this system's
-  // desktop, whose page zoom is reset.
-  AssistantServices(std::function<void()> betweenClicks, std::span<const BrowserRule> browsers)
-      : screen(desktop, clock, browsers), input(desktop, clock, random, std::move(betweenClicks)) {}
+  // desktop, whose page zoom is reset; clickTail, when given, sends each
+  // click's release and the cursor's return from the event loop (see
+  // InputAutomation).
+  AssistantServices(std::function<void()> betweenClicks, std::span<const BrowserRule> browsers,
+                    std::unique_ptr<OneShotTimer> clickTail = nullptr)
+      : screen(desktop, clock, browsers),
+        clickTail(std::move(clickTail)),
+        input(desktop, clock, random, std::move(betweenClicks), this->clickTail.get()) {}
 
   // What the main window works with.
   MainWindowParts WindowParts() {
@@ -59,6 +64,7 @@ struct AssistantServices {
   Engine engine{clock, random, settings};
   EngineDecisions decisions{engine};
   GameScreen screen;
+  std::unique_ptr<OneShotTimer> clickTail;
   InputAutomation input;
   GameScreenReader reader{screen, input, desktop};
   StatusBarTicker ticker;

@@ -32,7 +32,8 @@ class GameScreenReader final : public GameReader, public DisplayPictures {
   Hand ShownCards() override { return liveHand; }
   int32_t ShownBet() override { return shownBet; }
   void PlayActions(const ActionList& actions, const PlayState& play) override;
-  bool IsPrimaryButtonDown() override { return karvelo::IsPrimaryButtonDown(desktop_); }
+  // Our own click's press, released a few milliseconds later, is not the player's.
+  bool IsPrimaryButtonDown() override { return !input_.HoldsButton() && karvelo::IsPrimaryButtonDown(desktop_); }
   Point CursorPos() override { return desktop_.CursorPos(); }
   void SetCursorPos(Point screen) override { desktop_.SetCursorPos(screen); }
 

@@ -22,10 +22,14 @@ float Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
 }
 
-InputAutomation::InputAutomation(Desktop& desktop, Clock& clock, Random& random, std::function<void()> pump)
-    : desktop_(desktop), clock_(clock), random_(random), pump_(std::move(pump)) {}
+InputAutomation::InputAutomation(Desktop& desktop, Clock& clock, Random& random, std::function<void()> pump,
+                                 OneShotTimer* tailTimer)
+    : desktop_(desktop), clock_(clock), random_(random), pump_(std::move(pump)), tailTimer_(tailTimer) {}
+
+InputAutomation::~InputAutomation() { FinishClick(); }
 
 bool InputAutomation::PlayActions(const ActionList& actions, const ClickLoopInputs& in) {
+  FinishClick();  // our own press is not the player's
   if (!in.isReady() || IsPrimaryButtonDown(desktop_)) return true;
   for (size_t i = 0; i < actions.size(); ++i) {
     if (!in.autoPlayOn() || !in.isGameForeground()) return true;
@@ -47,6 +51,7 @@ bool InputAutomation::PlayActions(const ActionList& actions, const ClickLoopInpu
 
 bool InputAutomation::ClickAt(WindowId window, const Rect& area, bool restoreCursor, uint32_t pauseBeforeMs,
                               uint32_t pauseAfterMs, const std::function<bool()>& mayPress) {
+  FinishClick();
   const int32_t x = area.left + random_.Next() % (area.right - area.left);
   const int32_t y = area.top + random_.Next() % (area.bottom - area.top);
   if (!desktop_.Exists(window)) return false;
@@ -58,15 +63,44 @@ bool InputAutomation::ClickAt(WindowId window, const Rect& area, bool restoreCur
     if (restoreCursor) MoveMouseTo(saved.x, saved.y);
     return false;
   }
-  const MouseButton primary = desktop_.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left;
-  desktop_.Button(primary, true);
-  clock_.Sleep(kPressBaseMs + static_cast<uint32_t>(random_.Next() % kPressJitterSteps));
-  desktop_.Button(primary, false);
-  if (restoreCursor) {
-    clock_.Sleep(pauseAfterMs);
-    MoveMouseTo(saved.x, saved.y);
+  pressed_ = desktop_.ButtonsSwapped() ? MouseButton::Right : MouseButton::Left;
+  desktop_.Button(pressed_, true);
+  tail_ = Tail::Release;
+  restoreCursor_ = restoreCursor;
+  savedCursor_ = saved;
+  clickedAt_ = target;
+  restoreDelayMs_ = pauseAfterMs;
+  const uint32_t holdMs = kPressBaseMs + static_cast<uint32_t>(random_.Next() % kPressJitterSteps);
+  if (!tailTimer_ || !tailTimer_->Start(holdMs, [this] { ReleaseClick(); })) {
+    clock_.Sleep(holdMs);
+    ReleaseClick();
   }
   return true;
+}
+
+void InputAutomation::ReleaseClick() {
+  SendTailStep();
+  if (tail_ == Tail::None) return;
+  if (tailTimer_ && tailTimer_->Start(restoreDelayMs_, [this] { SendTailStep(); })) return;
+  clock_.Sleep(restoreDelayMs_);
+  SendTailStep();
+}
+
+void InputAutomation::SendTailStep() {
+  if (tail_ == Tail::Release) {
+    desktop_.Button(pressed_, false);
+    tail_ = restoreCursor_ ? Tail::Restore : Tail::None;
+  } else if (tail_ == Tail::Restore) {
+    // A cursor the player has moved meanwhile stays where the player put it.
+    if (desktop_.CursorPos() == clickedAt_) MoveMouseTo(savedCursor_.x, savedCursor_.y);
+    tail_ = Tail::None;
+  }
+}
+
+void InputAutomation::FinishClick() {
+  if (tail_ == Tail::None) return;
+  if (tailTimer_) tailTimer_->Stop();
+  while (tail_ != Tail::None) SendTailStep();
 }
 
 void InputAutomation::MoveMouseTo(int32_t screenX, int32_t screenY) { desktop_.MoveMouse({screenX, screenY}); }

@@ -5,6 +5,7 @@
 #include "engine/action_list.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/one_shot_timer.h"
 #include "platform/random.h"
 #include "screen/rect.h"
 
@@ -31,12 +32,21 @@ float Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Plays decisions in the host game with synthesized clicks, each at a slightly
 // random point near its target, held for a slightly random time, with the
-// cursor put back where the player left it. User-interface thread only.
+// cursor put back where the player left it (unless the player moved it during
+// the click). User-interface thread only.
 class InputAutomation {
  public:
   // `pump` dispatches the user interface's waiting events (PumpMessages);
-  // it may be empty.
-  InputAutomation(Desktop& desktop, Clock& clock, Random& random, std::function<void()> pump = {});
+  // it may be empty. With `tailTimer` a click returns right after its press:
+  // the release and the cursor's return are sent from that timer, so the
+  // caller's timer handler does not sit out the click's ~30 ms (the step
+  // timer counts from the handler's end). Without it they are waited for.
+  InputAutomation(Desktop& desktop, Clock& clock, Random& random, std::function<void()> pump = {},
+                  OneShotTimer* tailTimer = nullptr);
+  // A click still held is released and the cursor put back.
+  ~InputAutomation();
+  InputAutomation(const InputAutomation&) = delete;
+  InputAutomation& operator=(const InputAutomation&) = delete;
 
   // Clicks every ACTION_CLICK of the list at the click point; stops early when
   // auto-play goes off or the game leaves the foreground. A STOP always wins:
@@ -57,6 +67,10 @@ class InputAutomation {
   void PumpMessages();
   // Returns after `ms` milliseconds of the tick counter, pumping meanwhile.
   void WaitPumping(uint32_t ms);
+  // Our own click holds the primary button down now (its release is pending).
+  bool HoldsButton() const { return tail_ == Tail::Release; }
+  // Sends at once what is left of the last click: release, cursor back.
+  void FinishClick();
 
   // A click point becomes this square around it before the random draw.
   static constexpr int32_t kClickSpread = 3;
@@ -66,10 +80,24 @@ class InputAutomation {
   static constexpr uint32_t kRestoreDelayMs = 20;
 
  private:
+  // What a click still has to send.
+  enum class Tail { None, Release, Restore };
+  // The press has lasted: releases, then puts the cursor back after its delay.
+  void ReleaseClick();
+  // Sends the next part of the tail (the release, or the cursor's return).
+  void SendTailStep();
+
   Desktop& desktop_;
   Clock& clock_;
   Random& random_;
   std::function<void()> pump_;
+  OneShotTimer* tailTimer_;
+  Tail tail_ = Tail::None;
+  MouseButton pressed_ = MouseButton::Left;
+  bool restoreCursor_ = false;
+  Point savedCursor_{};
+  Point clickedAt_{};  // screen point of the press
+  uint32_t restoreDelayMs_ = 0;
 };
 
 }  // namespace karvelo

@@ -20,6 +20,7 @@
 #endif
 #include "ui/wx/base_template_dlg_wx.h"
 #include "ui/wx/main_window_commands_wx.h"
+#include "ui/wx/one_shot_timer_wx.h"
 
 namespace karvelo {
 namespace {
@@ -89,7 +90,8 @@ struct LinuxDesktop : ChosenDesktop {
 
 struct CBaseTemplateApp::Services
     : AssistantServices<LinuxDesktop, SystemClock, CanberraSound, XdgShell, CurlDownloader> {
-  Services() : AssistantServices([] { wxTheApp->Yield(true); }, X11BrowserRules()) {}
+  Services()
+      : AssistantServices([] { wxTheApp->Yield(true); }, X11BrowserRules(), std::make_unique<WxOneShotTimer>()) {}
   // Menus, tray icon and help, installed on the main window.
   std::unique_ptr<MainWindowCommands> commands;
 };
