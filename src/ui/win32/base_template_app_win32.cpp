@@ -9,6 +9,7 @@
 #include "platform/win32/winhttp_downloader.h"
 #include "ui/win32/base_template_dlg_win32.h"
 #include "ui/win32/main_window_commands_win32.h"
+#include "ui/win32/one_shot_timer_win32.h"
 
 namespace karvelo {
 
@@ -26,7 +27,8 @@ void HandlePendingMessages() {
 
 struct CBaseTemplateApp::Services
     : AssistantServices<Win32Desktop, Win32Clock, Win32Sound, Win32Shell, WinHttpDownloader> {
-  Services() : AssistantServices(&HandlePendingMessages, WindowsBrowserRules()) {}
+  Services()
+      : AssistantServices(&HandlePendingMessages, WindowsBrowserRules(), std::make_unique<Win32OneShotTimer>()) {}
   std::unique_ptr<CBaseTemplateDlg> window;
   // Menus, tray icon and help, installed on the main window.
   std::unique_ptr<MainWindowCommands> commands;
