@@ -178,18 +178,17 @@ Point AssistantWindow::ButtonCentre(int controlId) const {
 }
 
 void AssistantWindow::ClickButton(int controlId) {
-  // The window is made active first: under openbox a press that activates
-  // the window now and then does not complete the button's click (about one
-  // in six during auto-play, when the game is in front). During auto-play
-  // the assistant's own clicks take the pointer away for a few milliseconds
-  // and then put it back: press only while it is here.
+  // The press goes to the active window. During auto-play the
+  // assistant's own clicks take the pointer away for a few milliseconds, and
+  // its foreground keeper may bring the game back to the front at once (when
+  // it found it behind before): the window is activated and the pointer put
+  // on the button again until both have held for a moment, then pressed.
   const Point centre = ButtonCentre(controlId);
-  desktop_.SetForeground(window_);
-  for (int attempt = 0; attempt < 20 && desktop_.Foreground() != window_; ++attempt) std::this_thread::sleep_for(50ms);
-  desktop_.MoveMouse(centre);
   for (int attempt = 0; attempt < 50; ++attempt) {
+    if (desktop_.Foreground() != window_) desktop_.SetForeground(window_);
+    if (desktop_.CursorPos() != centre) desktop_.MoveMouse(centre);
     std::this_thread::sleep_for(100ms);
-    if (desktop_.CursorPos() == centre) break;
+    if (desktop_.Foreground() == window_ && desktop_.CursorPos() == centre) break;
   }
   desktop_.Button(MouseButton::Left, true);
   std::this_thread::sleep_for(50ms);
