@@ -19,7 +19,7 @@ class PanelPictureCache {
   // own size); make() runs only when one of them differs from the last call.
   template <typename Make>
   const Made& Get(const Bitmap& source, Size size, bool stretched, Make&& make) {
-    if (!made_ || size != size_ || stretched != stretched_ || !SamePicture(source, source_)) {
+    if (!Holds(source, size, stretched)) {
       made_.reset();  // nothing stale stays if make() throws
       made_.emplace(std::forward<Make>(make)());
       source_ = source;
@@ -27,6 +27,11 @@ class PanelPictureCache {
       stretched_ = stretched;
     }
     return *made_;
+  }
+
+  // True when Get would hand back what it made last, without making anything.
+  bool Holds(const Bitmap& source, Size size, bool stretched) const {
+    return made_ && size == size_ && stretched == stretched_ && SamePicture(source, source_);
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "ui/wx/velko_display_wx.h"
 
+#include <algorithm>
+
 #include "settings/settings.h"
 #include "ui/wx/buffer_dc_wx.h"
 #include "ui/button_pictures.h"
@@ -25,8 +27,22 @@ VelkoDisplay::VelkoDisplay(wxWindow* parent, wxWindowID id, const wxRect& rect, 
 }
 
 void VelkoDisplay::SetSignature(const std::string& signature) {
+  // Every reading comes here, twice a second while the game is watched: a
+  // panel that would draw again what it shows is not repainted.
+  const bool unchanged = signature == model_.signature() && ShowsCurrentPicture();
   model_.SetSignature(signature);
-  Refresh();
+  if (!unchanged) Refresh();
+}
+
+bool VelkoDisplay::ShowsCurrentPicture() const {
+  const auto& marks = model_.marks();
+  // A mark blinks, or goes away, from one paint to the next.
+  if (std::any_of(marks.begin(), marks.end(), [](Point p) { return p != DisplayPanelModel::kEmptySlot; })) {
+    return false;
+  }
+  if (model_.signature().empty()) return true;  // the skin alone
+  const Bitmap* card = pictures_ ? pictures_->CardPicture() : nullptr;
+  return card != nullptr && picture_.Holds(*card, CardPictureSize(CardPictureRect()), true);
 }
 
 void VelkoDisplay::ShowActions(const ActionList& actions, Point clickPoint) {

@@ -41,6 +41,7 @@ TEST(PanelPictureCache, MakesAgainOnlyWhenPictureSizeOrWayChanges) {
     bool stretched = true;
     EXPECT_EQ(cache.Get(picture, size, stretched, make), 1) << c.name;
     c.change(picture, size, stretched);
+    EXPECT_EQ(cache.Holds(picture, size, stretched), !c.madeAgain) << c.name;
     EXPECT_EQ(cache.Get(picture, size, stretched, make), c.madeAgain ? 2 : 1) << c.name;
     // What was made for the changed call is kept for the next one.
     EXPECT_EQ(cache.Get(picture, size, stretched, make), makes) << c.name;
