@@ -92,10 +92,21 @@ TEST_F(Win32Windows, HiddenMinimisedAndRestoredWindowsAreSeen) {
 
   ShowWindow(w.hwnd(), SW_MINIMIZE);
   ASSERT_TRUE(PumpUntil([&] { return desktop.IsMinimized(w.id()); }));
-  // Setting the foreground restores a minimised window.
-  desktop.SetForeground(w.id());
-  // The window manager maps it back; on a busy machine that has taken over 3 s.
-  EXPECT_TRUE(PumpUntil([&] { return !desktop.IsMinimized(w.id()); }, std::chrono::seconds(10)));
+  // Setting the foreground restores a minimised window. Under Wine the window
+  // manager's news of the minimise can come after a first restore, and Wine
+  // then minimises the window again: ask again every 2 s, as the foreground
+  // keeper does while auto-playing.
+  auto nextAsk = std::chrono::steady_clock::now();
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        if (!desktop.IsMinimized(w.id())) return true;
+        if (std::chrono::steady_clock::now() >= nextAsk) {
+          desktop.SetForeground(w.id());
+          nextAsk += std::chrono::seconds(2);
+        }
+        return false;
+      },
+      std::chrono::seconds(10)));
 
   ShowWindow(w.hwnd(), SW_HIDE);
   EXPECT_FALSE(desktop.IsVisible(w.id()));
