@@ -39,6 +39,7 @@ void DisplayPanelModel::ShowActions(const ActionList& actions, Point clickPoint,
 
 DisplayPanelModel::PaintPlan DisplayPanelModel::Paint(bool alwaysHint, const Rect& cardPictureRect) {
   PaintPlan plan;
+  lastPaintDrewMarks_ = false;
   if (signature_.empty()) return plan;
   plan.showPictures = true;
 
@@ -57,7 +58,13 @@ DisplayPanelModel::PaintPlan DisplayPanelModel::Paint(bool alwaysHint, const Rec
   }
   ++paintCount_;
   blinkPhase_ = !blinkPhase_;
+  lastPaintDrewMarks_ = !plan.marks.empty();
   return plan;
+}
+
+bool DisplayPanelModel::MarkShownOrDue() const {
+  return lastPaintDrewMarks_ ||
+         std::any_of(marks_.begin(), marks_.end(), [](Point slot) { return slot != kEmptySlot; });
 }
 
 DisplayPanelModel::Drawing DisplayPanelModel::Draw(bool alwaysHint, const DisplayPictures* pictures, Size panel) {

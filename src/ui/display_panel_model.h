@@ -84,6 +84,9 @@ class DisplayPanelModel {
 
   const std::array<Point, kMarkSlots>& marks() const { return marks_; }
   bool blinkPhase() const { return blinkPhase_; }
+  // A mark waits in a slot, or the last paint drew one: the next paint
+  // differs from the last (the mark blinks, or goes away).
+  bool MarkShownOrDue() const;
 
  private:
   std::string signature_;
@@ -92,6 +95,7 @@ class DisplayPanelModel {
   std::array<Point, kMarkSlots> previousMarks_;
   bool blinkPhase_ = false;
   int paintCount_ = 0;
+  bool lastPaintDrewMarks_ = false;
 };
 
 // The card picture's on-screen size: each axis shrunk to the box, never grown.

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "ui/button_pictures.h"
 #include "ui/display_pictures.h"
+#include "ui/panel_repaint_rule.h"
 #include "ui/win32/buffer_dc_win32.h"
 
 namespace karvelo {
@@ -20,8 +21,9 @@ VelkoDisplay::VelkoDisplay(HWND parent, int id, const WindowRect& rect, const Se
 }
 
 void VelkoDisplay::SetSignature(const std::string& signature) {
+  const bool unchanged = ReadingRedrawsShown(model_, signature, pictures_, picture_);
   model_.SetSignature(signature);
-  InvalidateRect(handle(), nullptr, FALSE);
+  if (!unchanged) InvalidateRect(handle(), nullptr, FALSE);
 }
 
 void VelkoDisplay::ShowActions(const ActionList& actions, Point clickPoint) {

@@ -1,11 +1,10 @@
 #include "ui/wx/velko_display_wx.h"
 
-#include <algorithm>
-
 #include "settings/settings.h"
 #include "ui/wx/buffer_dc_wx.h"
 #include "ui/button_pictures.h"
 #include "ui/display_pictures.h"
+#include "ui/panel_repaint_rule.h"
 #include "ui/wx/picture_loading_wx.h"
 
 namespace karvelo {
@@ -27,22 +26,9 @@ VelkoDisplay::VelkoDisplay(wxWindow* parent, wxWindowID id, const wxRect& rect, 
 }
 
 void VelkoDisplay::SetSignature(const std::string& signature) {
-  // Every reading comes here, twice a second while the game is watched: a
-  // panel that would draw again what it shows is not repainted.
-  const bool unchanged = signature == model_.signature() && ShowsCurrentPicture();
+  const bool unchanged = ReadingRedrawsShown(model_, signature, pictures_, picture_);
   model_.SetSignature(signature);
   if (!unchanged) Refresh();
-}
-
-bool VelkoDisplay::ShowsCurrentPicture() const {
-  const auto& marks = model_.marks();
-  // A mark blinks, or goes away, from one paint to the next.
-  if (std::any_of(marks.begin(), marks.end(), [](Point p) { return p != DisplayPanelModel::kEmptySlot; })) {
-    return false;
-  }
-  if (model_.signature().empty()) return true;  // the skin alone
-  const Bitmap* card = pictures_ ? pictures_->CardPicture() : nullptr;
-  return card != nullptr && picture_.Holds(*card, CardPictureSize(CardPictureRect()), true);
 }
 
 void VelkoDisplay::ShowActions(const ActionList& actions, Point clickPoint) {

@@ -41,8 +41,6 @@ class VelkoDisplay : public FixedDefaultAttributes<wxControl> {
  private:
   void OnPaint(wxPaintEvent& event);
   Rect CardPictureRect() const;
-  // The last paint drew the card picture as the reader holds it now, and no mark.
-  bool ShowsCurrentPicture() const;
 
   const Settings& settings_;
   const DisplayPictures* pictures_ = nullptr;

@@ -219,6 +219,77 @@ TEST_F(MainWindowWin32Test, DisplayShowsTheCardAreaWithABlinkingMark) {
   SaveForDocs("windows-assistant-hint.png");
 }
 
+// Readings handed to the panel by the test, the watch stopped: after each one
+// the panel waits for a paint exactly when that paint would change what it shows.
+TEST_F(MainWindowWin32Test, DisplayIsRepaintedOnlyForAReadingThatChangesWhatItShows) {
+  window_->timers().KillTimer(TIMER_WATCH);
+  settings_.AlwaysHint = false;  // a hint's mark shows on one paint
+  VelkoDisplay& display = window_->display();
+  const HWND panel = display.handle();
+  display.SetPictures(&cards_);
+  UpdateWindow(panel);
+  const std::string table(20, '.');
+  std::string dealt = table;
+  dealt[3] = 'X';
+  struct Step {
+    const char* name;
+    std::function<std::string()> reading;  // its signature, after what happens before it
+    bool repaints;
+  };
+  // Hands the panel a reading; true when the panel then waits for a paint.
+  const auto read = [&](const std::string& signature) {
+    display.SetSignature(signature);
+    const bool waits = GetUpdateRect(panel, nullptr, FALSE) != FALSE;
+    UpdateWindow(panel);
+    return waits;
+  };
+  EXPECT_TRUE(read(table)) << "the first reading with a picture";
+  ASSERT_TRUE(PumpUntil([&] { return CardPictureShown(CaptureClient(desktop_, window_->handle())); },
+                        milliseconds(2000)));
+
+  const Step steps[] = {
+      {"the same reading", [&] { return table; }, false},
+      {"a card changed on screen", [&] { cards_.picture.at(20, 20) ^= 0xFFFFFF; return table; }, true},
+      {"the changed table read again", [&] { return table; }, false},
+      {"another signature", [&] { return dealt; }, true},
+      {"a hint's mark shown",
+       [&] {
+         display.ShowActions({ACTION_CLICK}, cards_.ThirdCard());
+         UpdateWindow(panel);
+         return dealt;
+       },
+       true},
+      {"the reading after the mark went", [&] { return dealt; }, false},
+      {"the table gone", [&] { return std::string(); }, true},
+      {"still gone", [&] { return std::string(); }, false},
+  };
+  for (const Step& step : steps) EXPECT_EQ(read(step.reading()), step.repaints) << step.name;
+}
+
+// The watch reads the same table twice a second: once the card picture is
+// shown, its readings paint nothing.
+TEST_F(MainWindowWin32Test, WatchingAnUnchangedTableDoesNotRepaintTheDisplay) {
+  settings_.AlwaysHint = false;  // with it every reading brings advice and a mark
+  const HWND panel = window_->display().handle();
+  window_->display().SetPictures(&cards_);
+  ASSERT_TRUE(PumpUntil([&] { return CardPictureShown(CaptureClient(desktop_, window_->handle())); },
+                        milliseconds(3000)));
+  Pump(milliseconds(300));
+  int paints = 0;
+  const SUBCLASSPROC countPaints = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR counter) -> LRESULT {
+    if (message == WM_PAINT) ++*reinterpret_cast<int*>(counter);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  };
+  ASSERT_TRUE(SetWindowSubclass(panel, countPaints, 1, reinterpret_cast<DWORD_PTR>(&paints)));
+  Pump(milliseconds(1600));  // three readings or more
+  EXPECT_EQ(paints, 0);
+  // A changed card is painted at the next reading.
+  cards_.picture.at(20, 20) ^= 0xFFFFFF;
+  EXPECT_TRUE(PumpUntil([&] { return paints > 0; }, milliseconds(2000)));
+  RemoveWindowSubclass(panel, countPaints, 1);
+}
+
 TEST_F(MainWindowWin32Test, StatusTextsFitTheirPaneAndLongOnesShowTheirWholeTextAsATooltip) {
   window_->timers().KillTimer(TIMER_WATCH);  // the status line stays as set here
   const WindowRect pane = window_->PaneRects()[0];
