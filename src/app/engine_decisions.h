@@ -12,10 +12,10 @@ class Engine;
 class EngineDecisions final : public DecisionEngine {
  public:
   // The rule chain answers in microseconds: Decide waits up to `answerGrace`
-  // for a hold computation it started, so its answer is played at once rather
-  // than at the controller's next 20 ms poll. A longer computation (the exact
-  // analysis on a busy machine) is left running and polled as before, so the
-  // window never waits longer than this.
+  // for a hold computation it started, woken as the computation ends, so its
+  // answer is played at once rather than at the controller's next 20 ms poll.
+  // A longer computation (the exact analysis on a busy machine) is left
+  // running and polled as before, so the window never waits longer than this.
   static constexpr std::chrono::microseconds kAnswerGrace{3000};
 
   explicit EngineDecisions(Engine& engine, std::chrono::microseconds answerGrace = kAnswerGrace)
@@ -26,9 +26,6 @@ class EngineDecisions final : public DecisionEngine {
   bool HasClickPoint() override;
 
  private:
-  // True once the worker is idle, false when it is still busy after the grace.
-  bool AwaitIdle();
-
   Engine& engine_;
   std::chrono::microseconds answerGrace_;
 };

@@ -53,6 +53,10 @@ ActionList Engine::Decide(const std::string& signature) {
   return IsValid(clickPoint.Load()) ? ActionList{ACTION_CLICK} : ActionList{};
 }
 
+bool Engine::AwaitComputation(std::chrono::microseconds bound) {
+  return worker_.AwaitIdle(bound) && !engineBusy.load(std::memory_order_acquire);
+}
+
 bool Engine::ChooseBetClick() {
   if (!targetBetDrawn) {
     targetBetTime = clock_.TickCount();

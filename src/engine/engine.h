@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class Engine {
   // when clickPoint is valid. A caller that then finds engineBusy set polls it
   // and reads clickPoint once it clears.
   ActionList Decide(const std::string& signature);
+
+  // Waits at most `bound` for a running hold computation (UI thread only).
+  // True once none runs: clickPoint then holds its answer. Woken by the worker
+  // as the computation ends, so the answer is not left for the next poll.
+  bool AwaitComputation(std::chrono::microseconds bound);
 
   // When the working signature shows the draw caption: NextHold, or with the
   // expert strategy NextExpertHold; else (-1, -1).

@@ -33,6 +33,11 @@ bool HoldWorkerThread::Request() {
   return true;
 }
 
+bool HoldWorkerThread::AwaitIdle(std::chrono::microseconds bound) {
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, bound, [this] { return !requested_ && !running_; });
+}
+
 void HoldWorkerThread::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -41,9 +46,12 @@ void HoldWorkerThread::Run() {
     // waits for the answer.
     if (requested_) {
       requested_ = false;
+      running_ = true;
       lock.unlock();
       job_();
       lock.lock();
+      running_ = false;
+      if (!requested_) idle_.notify_all();
     } else {
       return;
     }

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <random>
 #include <set>
 #include <thread>
@@ -16,6 +18,9 @@ using test::kDrawPhase;
 using test::PointOf;
 using test::Signature;
 using test::TableHand;
+
+// A bound no wait reaches: a wake-up that never comes hangs the test.
+constexpr std::chrono::hours kForever{1};
 
 class HoldWorker : public test::EngineTest {
  protected:
@@ -47,7 +52,8 @@ TEST_F(HoldWorker, FirstCallStartsAComputationThatAnswersTheFirstCardToHold) {
   liveHand = TableHand("Kc 4c 7s 4d 9h");
   const ActionList first = engine.Decide(kDrawPhase);
   EXPECT_TRUE(first.empty() || first == ActionList{ACTION_CLICK});
-  test::WaitWhileEngineBusy();
+  ASSERT_TRUE(engine.AwaitComputation(kForever));
+  EXPECT_FALSE(engineBusy.load());
   EXPECT_EQ(clickPoint.Load(), PointOf(liveHand[1]));
   EXPECT_EQ(lastSignature, kDrawPhase);
   EXPECT_FALSE(Engine::HandsDiffer(evaluatedHand, liveHand));
@@ -101,6 +107,7 @@ TEST_F(HoldWorker, WhileBusyTheWorkingCopiesStayAndNoComputationStarts) {
   liveHand = TableHand("2c 3c 4c 5c 6c");
   shownBet = 4;
   EXPECT_TRUE(engine.Decide(Signature({SIG_DEAL})).empty());
+  EXPECT_FALSE(engine.AwaitComputation(std::chrono::microseconds(0))) << "the computation still runs";
   EXPECT_FALSE(Engine::HandsDiffer(workHand, working));
   EXPECT_EQ(workSignature, kDrawPhase);
   EXPECT_EQ(workBet, 0);
@@ -162,8 +169,43 @@ TEST(HoldWorkerThread, ARequestMadeJustBeforeDestructionStillRuns) {
 
 TEST(HoldWorkerThread, WithoutARequestNoThreadRunsTheJob) {
   std::atomic<int> runs{0};
-  { HoldWorkerThread worker([&] { runs.fetch_add(1); }); }
+  {
+    HoldWorkerThread worker([&] { runs.fetch_add(1); });
+    EXPECT_TRUE(worker.AwaitIdle(std::chrono::microseconds(0)));
+  }
   EXPECT_EQ(runs.load(), 0);
+}
+
+TEST(HoldWorkerThread, AwaitIdleReturnsOnceTheRunHasEndedWithItsWorkVisible) {
+  // The runs take from nothing to a few hundred yields, so the wait begins
+  // before, during and after a run's end.
+  int runs = 0;  // plain: only the wait's hand-over makes it safe to read
+  int length = 0;
+  HoldWorkerThread worker([&] {
+    for (int i = 0; i < length; ++i) std::this_thread::yield();
+    ++runs;
+  });
+  for (int request = 0; request < 500; ++request) {
+    length = request % 7 * 40;
+    ASSERT_TRUE(worker.Request());
+    ASSERT_TRUE(worker.AwaitIdle(kForever)) << "request " << request;
+    ASSERT_EQ(runs, request + 1) << "the wait ended before the run";
+  }
+}
+
+TEST(HoldWorkerThread, ARunOutlastingTheWaitIsLeftRunningAndAwaitedLater) {
+  std::promise<void> gate;
+  std::atomic<int> runs{0};
+  HoldWorkerThread worker([&runs, open = gate.get_future().share()] {
+    open.wait();
+    runs.fetch_add(1);
+  });
+  ASSERT_TRUE(worker.Request());
+  EXPECT_FALSE(worker.AwaitIdle(std::chrono::milliseconds(1)));
+  EXPECT_EQ(runs.load(), 0);
+  gate.set_value();
+  EXPECT_TRUE(worker.AwaitIdle(kForever));
+  EXPECT_EQ(runs.load(), 1);
 }
 
 }  // namespace
