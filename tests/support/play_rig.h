@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+
 #include "app/engine_decisions.h"
 #include "app/game_screen_reader.h"
 #include "app/play_controller.h"
@@ -16,22 +18,32 @@ namespace karvelo::test {
 
 // The program's reading and playing parts wired as the main window wires them
 // (decision step with its worker, game screen reader, input layer and play
-// controller) on a given desktop, with the timers on a virtual clock and a
-// recording view. The process-wide settings record, which the parts read, is
-// put back as it was when the rig ends.
-struct PlayRig {
-  PlayRig(Desktop& desktop, ManualClock& clock, Random& random)
+// controller) on a given desktop and clock, with window timers of type Timers
+// (made from the clock when they run on it) and a view of type View. The
+// process-wide settings record, which the parts read, is put back as it was
+// when the rig ends.
+template <class ClockType, class Timers, class View>
+struct BasicPlayRig {
+  BasicPlayRig(Desktop& desktop, ClockType& clock, Random& random)
       : engine(clock, random, settings),
         screen(desktop, clock),
         input(desktop, clock, random),
         reader(screen, input, desktop),
-        host(clock),
+        host(TimersOn(clock)),
         controller(host, clock, reader, decisions, view, settings) {
     host.SetHandler([this](int id) { controller.OnTimer(id); });
   }
-  ~PlayRig() { settings = savedSettings; }
-  PlayRig(const PlayRig&) = delete;
-  PlayRig& operator=(const PlayRig&) = delete;
+  ~BasicPlayRig() { settings = savedSettings; }
+  BasicPlayRig(const BasicPlayRig&) = delete;
+  BasicPlayRig& operator=(const BasicPlayRig&) = delete;
+
+  static Timers TimersOn(ClockType& clock) {
+    if constexpr (std::is_constructible_v<Timers, ClockType&>) {
+      return Timers(clock);
+    } else {
+      return Timers();
+    }
+  }
 
   const Settings savedSettings = settings;
   Engine engine;
@@ -39,9 +51,12 @@ struct PlayRig {
   GameScreen screen;
   InputAutomation input;
   GameScreenReader reader;
-  VirtualTimerHost host;
-  FakeView view;
+  Timers host;
+  View view;
   PlayController controller;
 };
+
+// On the virtual clock, with the recording view.
+using PlayRig = BasicPlayRig<ManualClock, VirtualTimerHost, FakeView>;
 
 }  // namespace karvelo::test

@@ -17,11 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/engine_decisions.h"
-#include "app/game_screen_reader.h"
-#include "app/play_controller.h"
 #include "app/session_recorder.h"
-#include "engine/engine.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/scripted_random.h"
 #include "platform/posix/system_clock.h"
@@ -29,9 +25,8 @@
 #include "practice/cpp/art.h"
 #include "practice/cpp/fake_page.h"
 #include "practice/cpp/table.h"
-#include "screen/game_screen.h"
-#include "screen/input_automation.h"
 #include "settings/settings.h"
+#include "support/play_rig.h"
 #include "unit/controller/controller_fakes.h"
 
 namespace karvelo {
@@ -99,11 +94,9 @@ constexpr Point kCanvasAt{360, 300};
 
 struct Scene {
   explicit Scene(const practice::Art& art) : table(art, "a", 4242) {
-    timers.SetHandler([this](int id) { controller.OnTimer(id); });
-    config.AlwaysHint = false;
-    controller.SetSessionRecorder(&recorder);
+    settings.AlwaysHint = false;
+    rig.controller.SetSessionRecorder(&recorder);
   }
-  ~Scene() { settings = savedSettings; }
 
   void ClickAt(int dx, int dy) {
     const Point anchor = page.AnchorInWindow();
@@ -117,17 +110,8 @@ struct Scene {
   practice::FakeTablePage page{desktop, table, kBrowser, kCanvasAt};
   SystemClock clock;
   ScriptedRandom random;
-  Settings& config = settings;
-  const Settings savedSettings = settings;
-  Engine engine{clock, random, config};
-  EngineDecisions decisions{engine};
-  GameScreen screen{desktop, clock};
-  InputAutomation input{desktop, clock, random};
-  GameScreenReader reader{screen, input, desktop};
-  WallClockTimers timers;
-  NoteTimedView view;
-  PlayController controller{timers, clock, reader, decisions, view, config};
-  SessionRecorder recorder{reader, clock, view, config, nullptr};
+  test::BasicPlayRig<SystemClock, WallClockTimers, NoteTimedView> rig{desktop, clock, random};
+  SessionRecorder recorder{rig.reader, clock, rig.view, settings, nullptr};
 };
 
 double Percentile(std::vector<double> values, double p) {
@@ -142,10 +126,10 @@ int Main(int hands) {
     return 1;
   }
   Scene scene(*art);
-  scene.controller.Start();
+  scene.rig.controller.Start();
   // The browser is chosen, its zoom reset and the page laid out again before the player starts.
-  scene.timers.RunUntil(Steady::now() + std::chrono::milliseconds(6000));
-  if (!scene.screen.IsReady()) {
+  scene.rig.host.RunUntil(Steady::now() + std::chrono::milliseconds(6000));
+  if (!scene.rig.screen.IsReady()) {
     std::fprintf(stderr, "draw_verdict_timing: the table was not found\n");
     return 1;
   }
@@ -156,19 +140,19 @@ int Main(int hands) {
   int missed = 0;
   for (int n = 0; n < hands; ++n) {
     scene.ClickAt(-203, 198);  // BET MAX deals
-    scene.timers.RunUntil(Steady::now() + std::chrono::milliseconds(thinkMs(look)));
+    scene.rig.host.RunUntil(Steady::now() + std::chrono::milliseconds(thinkMs(look)));
     scene.ClickAt(-373 + 75 * (n % 5), 38);  // holds one card
-    scene.timers.RunUntil(Steady::now() + std::chrono::milliseconds(thinkMs(look)));
-    const int notesBefore = scene.view.notes;
+    scene.rig.host.RunUntil(Steady::now() + std::chrono::milliseconds(thinkMs(look)));
+    const int notesBefore = scene.rig.view.notes;
     const Steady::time_point drawn = Steady::now();
     scene.ClickAt(-52, 197);  // DRAW
-    scene.timers.RunUntil(drawn + std::chrono::seconds(3), [&] { return scene.view.notes > notesBefore; });
-    if (scene.view.notes > notesBefore) {
-      latencies.push_back(Millis(scene.view.lastNote - drawn));
+    scene.rig.host.RunUntil(drawn + std::chrono::seconds(3), [&] { return scene.rig.view.notes > notesBefore; });
+    if (scene.rig.view.notes > notesBefore) {
+      latencies.push_back(Millis(scene.rig.view.lastNote - drawn));
     } else {
       ++missed;
     }
-    scene.timers.RunUntil(Steady::now() + std::chrono::milliseconds(thinkMs(look)));
+    scene.rig.host.RunUntil(Steady::now() + std::chrono::milliseconds(thinkMs(look)));
   }
   if (latencies.empty()) {
     std::fprintf(stderr, "draw_verdict_timing: no verdict was shown\n");
@@ -183,12 +167,12 @@ int Main(int hands) {
   const auto cpuShare = [&] {
     const double cpu = ThreadCpuSeconds();
     const Steady::time_point start = Steady::now();
-    scene.timers.RunUntil(start + kIdle);
+    scene.rig.host.RunUntil(start + kIdle);
     return 100.0 * (ThreadCpuSeconds() - cpu) / (Millis(Steady::now() - start) / 1000.0);
   };
   const double betting = cpuShare();
   scene.ClickAt(-203, 198);
-  scene.timers.RunUntil(Steady::now() + std::chrono::milliseconds(1000));
+  scene.rig.host.RunUntil(Steady::now() + std::chrono::milliseconds(1000));
   const double waiting = cpuShare();
   std::printf("thread CPU on the in-memory desktop: watching the betting phase %.2f %%, a dealt hand waiting for "
               "its draw %.2f %% of one core\n",

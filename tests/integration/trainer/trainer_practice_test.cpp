@@ -6,28 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "app/controller_periods.h"
-#include "app/engine_decisions.h"
-#include "app/game_screen_reader.h"
-#include "app/play_controller.h"
 #include "app/session_log.h"
 #include "app/session_recorder.h"
-#include "engine/engine.h"
 #include "engine/hold_analyzer.h"
 #include "engine/pay_table.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/manual_clock.h"
 #include "platform/fake/scripted_random.h"
-#include "platform/fake/virtual_timer_host.h"
 #include "practice/cpp/art.h"
 #include "practice/cpp/fake_page.h"
 #include "practice/cpp/table.h"
-#include "screen/game_screen.h"
-#include "screen/input_automation.h"
 #include "settings/pay_table_choice.h"
 #include "settings/settings.h"
 #include "support/file_text.h"
+#include "support/play_rig.h"
 #include "support/temp_dir.h"
-#include "unit/controller/controller_fakes.h"
 
 namespace karvelo {
 namespace {
@@ -59,12 +52,10 @@ struct PayCase {
 class TrainerPractice : public ::testing::TestWithParam<PayCase> {
  protected:
   TrainerPractice() : table(art.value(), "a", 777, practice::PayTableOf(GetParam().page)) {
-    host.SetHandler([this](int id) { controller.OnTimer(id); });
     config.AlwaysHint = false;
     config.PayTable = NamedPayTableIndex(GetParam().option).value();
-    controller.SetSessionRecorder(&recorder);
+    rig.controller.SetSessionRecorder(&recorder);
   }
-  ~TrainerPractice() override { settings = savedSettings; }
 
   // The player's click at a point relative to the table's anchor.
   void ClickAt(int dx, int dy) {
@@ -83,30 +74,22 @@ class TrainerPractice : public ::testing::TestWithParam<PayCase> {
   practice::FakeTablePage page{desktop, table, kPageRect, {21, 34}};
   ManualClock clock{0xFFFF0000u};
   ScriptedRandom random;
+  test::PlayRig rig{desktop, clock, random};
   Settings& config = settings;
-  const Settings savedSettings = settings;
-  Engine engine{clock, random, config};
-  EngineDecisions decisions{engine};
-  GameScreen screen{desktop, clock};
-  InputAutomation input{desktop, clock, random};
-  GameScreenReader reader{screen, input, desktop};
-  VirtualTimerHost host{clock};
-  test::FakeView view;
-  PlayController controller{host, clock, reader, decisions, view, config};
   test::TempDir dir;
   SessionLog log{dir.File("hands.csv")};
-  SessionRecorder recorder{reader, clock, view, config, &log};
+  SessionRecorder recorder{rig.reader, clock, rig.view, config, &log};
 };
 
 TEST_P(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) {
   const PayTable pays = JacksOrBetter(PayRowOf(config), 5);
-  controller.Start();
-  host.Advance(1000);
-  ASSERT_TRUE(screen.IsReady()) << view.Pane(0);
+  rig.controller.Start();
+  rig.host.Advance(1000);
+  ASSERT_TRUE(rig.screen.IsReady()) << rig.view.Pane(0);
 
   for (int n = 0; n < kHands; ++n) {
     ClickBetMax();  // deals at five coins
-    host.Advance(kPlayerPauseMs);
+    rig.host.Advance(kPlayerPauseMs);
     ASSERT_EQ(table.game().state().phase, practice::Phase::Hold);
     const HoldMask best = AnalyzeHolds(CodesOf(table.game().state().cards), pays).best;
     // Every third hand right; the others miss or add the leftmost card.
@@ -115,12 +98,12 @@ TEST_P(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) 
       if (hold >> i & 1) ClickCard(i);
     }
     // Every other hand draws at once, before a reading has seen the HELD marks.
-    if (n % 2 == 0) host.Advance(kPlayerPauseMs);
+    if (n % 2 == 0) rig.host.Advance(kPlayerPauseMs);
     ClickDealDraw();
     // The draw watch reads the result at its next look: the verdict does not wait for the 2 Hz watch.
-    host.Advance(kDrawWatchMs);
+    rig.host.Advance(kDrawWatchMs);
     EXPECT_EQ(recorder.hands().size(), static_cast<size_t>(n + 1)) << "hand " << n;
-    host.Advance(kPlayerPauseMs);
+    rig.host.Advance(kPlayerPauseMs);
     ASSERT_EQ(table.game().state().phase, practice::Phase::Betting);
   }
 
@@ -148,8 +131,8 @@ TEST_P(TrainerPractice, CountsTheMistakesOfHandsHeldByHandAsTheTableLoggedThem) 
     EXPECT_EQ(seen.tokens, record.tokens) << "hand " << n;
     EXPECT_FALSE(seen.autoPlayed);
   }
-  ASSERT_FALSE(view.trainerNotes.empty());
-  EXPECT_EQ(view.trainerNotes.back()[2], totals.Lines()[0]);
+  ASSERT_FALSE(rig.view.trainerNotes.empty());
+  EXPECT_EQ(rig.view.trainerNotes.back()[2], totals.Lines()[0]);
 
   log.Flush();
   const std::string text = test::FileText(dir.File("hands.csv"));
