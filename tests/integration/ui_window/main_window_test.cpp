@@ -222,6 +222,28 @@ TEST_F(MainWindowTest, DisplayShowsTheCardAreaWithABlinkingMark) {
   SaveForDocs("assistant-hint.png");
 }
 
+// The watch reads the same table twice a second: once the card picture is
+// shown, its readings paint nothing.
+TEST_F(MainWindowTest, WatchingAnUnchangedTableDoesNotRepaintTheDisplay) {
+  settings_.AlwaysHint = false;  // with it every reading brings advice and a mark
+  VelkoDisplay& display = window_->display();
+  display.SetPictures(&cards_);
+  ASSERT_TRUE(PumpUntil([&] { return CardPictureShown(CaptureClient(desktop_, window_)); }, milliseconds(3000)));
+  Pump(milliseconds(300));
+  int paints = 0;
+  const auto countPaint = [&](wxPaintEvent& event) {
+    ++paints;
+    event.Skip();  // the panel paints
+  };
+  display.Bind(wxEVT_PAINT, countPaint);
+  Pump(milliseconds(1600));  // three readings or more
+  EXPECT_EQ(paints, 0);
+  // A changed card is painted at the next reading.
+  cards_.picture.at(20, 20) ^= 0xFFFFFF;
+  EXPECT_TRUE(PumpUntil([&] { return paints > 0; }, milliseconds(2000)));
+  display.Unbind(wxEVT_PAINT, countPaint);
+}
+
 // The trainer's four lines: a box at the panel's bottom (212 x 177 at (8, 11)),
 // 4 x 11 + 1 rows high, black with white text; removed with an empty note.
 TEST_F(MainWindowTest, TrainerNoteShowsInADarkBoxAtTheBottomOfTheDisplay) {
