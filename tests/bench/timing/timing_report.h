@@ -14,11 +14,16 @@ namespace karvelo::bench {
 class TimingReport {
  public:
   // Repeats `sample` (which returns the seconds one run took) for at least
-  // half a second and five runs; records the mean in milliseconds.
+  // five runs and half a second of sampled time, or five seconds on the
+  // clock: a sample may time a small part of what it runs (one search phase
+  // of six), and under Wine the rest made one report take twelve minutes.
+  // Records the mean in milliseconds.
   void Add(const std::string& name, const std::function<double()>& sample) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::steady_clock::now() - start; };
     double total = 0;
     int runs = 0;
-    while (runs < 5 || total < 0.5) {
+    while (runs < 5 || (total < 0.5 && elapsed() < std::chrono::seconds(5))) {
       total += sample();
       ++runs;
     }
