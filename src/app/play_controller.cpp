@@ -126,8 +126,11 @@ void PlayController::OnTrayHideTimer() {
 
 void PlayController::OnWatchTimer() {
   timers_.KillTimer(TIMER_WATCH);
-  // Nothing is read while the report dialog is open.
-  if (!view_.IsReportDialogOpen()) {
+  // Nothing is read while the report dialog is open; the draw watch waits for
+  // the watch to find the hand again.
+  if (view_.IsReportDialogOpen()) {
+    timers_.KillTimer(TIMER_DRAW_WATCH);
+  } else {
     if (game_.IsReady() || game_.LocateGameArea()) {
       MonitorStep();
     } else if (!game_.HasWindow()) {
@@ -174,14 +177,13 @@ void PlayController::FollowDraw(const std::string& signature) {
 }
 
 void PlayController::OnDrawWatchTimer() {
+  // The quick look runs 40 times a second: while the caption looks the same it
+  // only compares it, and the timer keeps running. The report dialog is looked
+  // for before a reading; while it is open the 2 Hz watch stops this one.
+  if (!play_.autoPlayOn && game_.DealDrawButtonUnchanged()) return;
   timers_.KillTimer(TIMER_DRAW_WATCH);
-  // The watch takes over while nothing may be read or auto-play reads at every step.
-  if (view_.IsReportDialogOpen() || play_.autoPlayOn) return;
-  if (game_.DealDrawButtonUnchanged()) {
-    timers_.SetTimer(TIMER_DRAW_WATCH, kDrawWatchMs);
-  } else {
-    MonitorStep();  // reads the game at once and follows the draw again if the hand is still in play
-  }
+  if (play_.autoPlayOn || view_.IsReportDialogOpen()) return;
+  MonitorStep();  // reads the game at once and follows the draw again if the hand is still in play
 }
 
 void PlayController::CountReading(const std::string& signature) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <wx/event.h>
+
 #include "app/assistant_services.h"
 #include "app/chosen_desktop.h"
 #include "app/display_server_choice.h"
@@ -100,6 +102,13 @@ CBaseTemplateApp::CBaseTemplateApp() = default;
 CBaseTemplateApp::~CBaseTemplateApp() = default;
 
 bool CBaseTemplateApp::OnInit() {
+  // After every event and timer tick the toolkit would send idle and
+  // update-UI events to each window and menu item; no window here handles
+  // them, and while a dealt hand waits for its draw the timers tick 40 times
+  // a second. A window that comes to need them sets wxWS_EX_PROCESS_IDLE or
+  // wxWS_EX_PROCESS_UI_UPDATES.
+  wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+  wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
   services_ = std::make_unique<Services>();
   Services& s = *services_;
   auto* window = new CBaseTemplateDlg(s.WindowParts());

@@ -133,8 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1, 0},
         StopCase{"autoPlaySwitchedOn",
                  [](FakeGameReader&, FakeView&, PlayController& controller) { controller.ToggleAutoPlay(); }, 0, 0},
-        StopCase{"reportDialogOpened",
-                 [](FakeGameReader&, FakeView& view, PlayController&) { view.reportDialogOpen = true; }, 0, 0}),
+        StopCase{"reportDialogOpenedOverTheButton",
+                 [](FakeGameReader& game, FakeView& view, PlayController&) {
+                   view.reportDialogOpen = true;
+                   game.dealDrawButtonUnchanged = false;
+                 },
+                 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawWatchTest, WhileTheButtonLooksTheSameOnlyTheQuickLookRuns) {
@@ -146,6 +150,24 @@ TEST_F(DrawWatchTest, WhileTheButtonLooksTheSameOnlyTheQuickLookRuns) {
   host.Advance(1);  // the watch reads as ever
   EXPECT_EQ(game.Count("ReadSignature"), 1);
   EXPECT_TRUE(view.trainerNotes.empty());
+}
+
+// The quick look itself does not look for the report dialog, 40 times a second;
+// the 2 Hz watch that finds it open stops the quick look until it closes.
+TEST_F(DrawWatchTest, TheWatchThatFindsTheReportDialogOpenStopsTheQuickLook) {
+  DealAndWatch();
+  game.log.clear();
+  view.reportDialogOpen = true;
+  host.Advance(kWatchMs);
+  EXPECT_EQ(game.Count("ReadSignature"), 0);
+  EXPECT_FALSE(host.IsSet(TIMER_DRAW_WATCH));
+  game.log.clear();
+  host.Advance(kWatchMs * 2);
+  EXPECT_TRUE(game.log.empty());
+  view.reportDialogOpen = false;
+  host.Advance(kWatchMs);
+  EXPECT_EQ(game.Count("ReadSignature"), 1);
+  EXPECT_EQ(host.Period(TIMER_DRAW_WATCH), kDrawWatchMs);
 }
 
 TEST_F(DrawWatchTest, AChangeThatLeavesTheHandInPlayIsReadAndTheWatchGoesOn) {
