@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "screen/bitmap_limits.h"
+#include "screen/bitmap_region.h"
 #include "screen/cx_image.h"
 
 namespace karvelo {
@@ -128,9 +129,38 @@ bool AnyPasses(const uint32_t* a, const uint32_t* b, const ProbeBytes& probeA, c
   return passing != 0;
 }
 
-bool RowsMatchAt(const Bitmap& haystack, const Bitmap& templ, int32_t x, int32_t y, int tolerance) {
+// Pixels of a rectangle of a true-colour bitmap, read where they lie: row y
+// starts at origin + y * stride.
+struct PixelView {
+  const uint32_t* origin = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  size_t stride = 0;
+  const uint32_t* Row(int32_t y) const { return origin + static_cast<size_t>(y) * stride; }
+};
+
+// A searched region of width x height pixels: the view's pixels where it lies
+// inside (from column viewLeft and row viewTop on), black around it, as in a
+// copy of a rectangle reaching beyond its bitmap.
+struct PaddedRegion {
+  int32_t width = 0;
+  int32_t height = 0;
+  PixelView view;
+  int32_t viewLeft = 0;
+  int32_t viewTop = 0;
+
+  uint32_t at(int32_t x, int32_t y) const {
+    const int32_t vx = x - viewLeft;
+    const int32_t vy = y - viewTop;
+    if (vx < 0 || vy < 0 || vx >= view.width || vy >= view.height) return 0;
+    return view.Row(vy)[vx];
+  }
+};
+
+// The template against the pixels from `corner` on, rows `stride` apart.
+bool RowsMatchAt(const uint32_t* corner, size_t stride, const Bitmap& templ, int tolerance) {
   for (int32_t ty = 0; ty < templ.height; ++ty) {
-    const uint32_t* hay = &haystack.pixels[static_cast<size_t>(y + ty) * haystack.width + x];
+    const uint32_t* hay = corner + static_cast<size_t>(ty) * stride;
     const uint32_t* tpl = &templ.pixels[static_cast<size_t>(ty) * templ.width];
     for (int32_t tx = 0; tx < templ.width; ++tx) {
       if (!ColorWithin(hay[tx], tpl[tx], tolerance)) return false;
@@ -139,38 +169,74 @@ bool RowsMatchAt(const Bitmap& haystack, const Bitmap& templ, int32_t x, int32_t
   return true;
 }
 
+// The same for a candidate whose template reaches the black around the view.
+bool PaddedMatchAt(const PaddedRegion& region, const Bitmap& templ, int32_t x, int32_t y, int tolerance) {
+  for (int32_t ty = 0; ty < templ.height; ++ty) {
+    for (int32_t tx = 0; tx < templ.width; ++tx) {
+      if (!ColorWithin(region.at(x + tx, y + ty), templ.at(tx, ty), tolerance)) return false;
+    }
+  }
+  return true;
+}
+
 // True-colour matching straight on the pixel rows. Each row of candidates is
 // screened by the two probes in fixed-size blocks the compiler vectorises;
 // only candidates passing both get the full comparison, in reading order, so
-// the first match is the same as comparing every candidate in full.
-bool FindTrueColorTemplate(const Bitmap& haystack, const Bitmap& templ, int tolerance, Point& corner) {
+// the first match is the same as comparing every candidate in full. The few
+// candidates reaching the black around the view are compared in full.
+bool FindTrueColorTemplate(const PaddedRegion& region, const Bitmap& templ, int tolerance, Point& corner) {
   const std::array<Probe, 2> probes = ChooseProbes(templ);
   const ProbeBytes screenA = ToBytes(probes[0].color, tolerance);
   const ProbeBytes screenB = ToBytes(probes[1].color, tolerance);
-  const int32_t candidates = haystack.width - templ.width + 1;
-  const auto passes = [&](const uint32_t* a, const uint32_t* b, int32_t x) {
-    return ColorWithin(a[x], probes[0].color, tolerance) & ColorWithin(b[x], probes[1].color, tolerance);
+  const PixelView& view = region.view;
+  const int32_t candidates = region.width - templ.width + 1;
+  // Candidates of a row whose template lies in the view's columns.
+  const int32_t insideFrom = std::clamp(region.viewLeft, 0, candidates);
+  const int32_t insideTo = std::clamp(region.viewLeft + view.width - templ.width + 1, insideFrom, candidates);
+  const auto passes = [&](const uint32_t* a, const uint32_t* b, int32_t i) {
+    return ColorWithin(a[i], probes[0].color, tolerance) & ColorWithin(b[i], probes[1].color, tolerance);
   };
-  for (int32_t y = 0; y + templ.height <= haystack.height; ++y) {
-    const uint32_t* a = &haystack.pixels[static_cast<size_t>(y + probes[0].y) * haystack.width + probes[0].x];
-    const uint32_t* b = &haystack.pixels[static_cast<size_t>(y + probes[1].y) * haystack.width + probes[1].x];
-    const auto matchFrom = [&](int32_t from, int32_t to) {
+  for (int32_t y = 0; y + templ.height <= region.height; ++y) {
+    const auto paddedFrom = [&](int32_t from, int32_t to) {
       for (int32_t x = from; x < to; ++x) {
-        if (passes(a, b, x) && RowsMatchAt(haystack, templ, x, y, tolerance)) {
+        if (PaddedMatchAt(region, templ, x, y, tolerance)) {
           corner = {x, y};
           return true;
         }
       }
       return false;
     };
-    int32_t x = 0;
-    for (; x + kScreenBlock <= candidates; x += kScreenBlock) {
-      if (AnyPasses(a + x, b + x, screenA, screenB) && matchFrom(x, x + kScreenBlock)) return true;
+    const bool rowsInside = y >= region.viewTop && y + templ.height <= region.viewTop + view.height;
+    if (!rowsInside) {
+      if (paddedFrom(0, candidates)) return true;
+      continue;
     }
-    if (matchFrom(x, candidates)) return true;
+    if (paddedFrom(0, insideFrom)) return true;
+    // Candidate insideFrom + i has its top-left pixel at first[i].
+    const uint32_t* first = view.Row(y - region.viewTop) + (insideFrom - region.viewLeft);
+    const uint32_t* a = first + static_cast<size_t>(probes[0].y) * view.stride + probes[0].x;
+    const uint32_t* b = first + static_cast<size_t>(probes[1].y) * view.stride + probes[1].x;
+    const auto matchFrom = [&](int32_t from, int32_t to) {
+      for (int32_t i = from; i < to; ++i) {
+        if (passes(a, b, i) && RowsMatchAt(first + i, view.stride, templ, tolerance)) {
+          corner = {insideFrom + i, y};
+          return true;
+        }
+      }
+      return false;
+    };
+    const int32_t count = insideTo - insideFrom;
+    int32_t i = 0;
+    for (; i + kScreenBlock <= count; i += kScreenBlock) {
+      if (AnyPasses(a + i, b + i, screenA, screenB) && matchFrom(i, i + kScreenBlock)) return true;
+    }
+    if (matchFrom(i, count) || paddedFrom(insideTo, candidates)) return true;
   }
   return false;
 }
+
+// Where a template found with its top-left pixel at `corner` is reported.
+Point CentreOf(Point corner, const Bitmap& templ) { return {corner.x + templ.width / 2, corner.y + templ.height / 2}; }
 
 int32_t ClipToEdge(int64_t value, int32_t edge) {
   if (value < 0) return 0;
@@ -184,10 +250,46 @@ bool FindTemplate(const Bitmap& haystack, const Bitmap& templ, Point& out) {
   if (templ.width > haystack.width || templ.height > haystack.height) return false;
   Point corner;
   const bool indexed = IsIndexedDepth(haystack.depth) || IsIndexedDepth(templ.depth);
+  const PaddedRegion whole{haystack.width, haystack.height,
+                           PixelView{haystack.pixels.data(), haystack.width, haystack.height,
+                                     static_cast<size_t>(haystack.width)}};
   const bool found = indexed ? FindIndexedTemplate(haystack, templ, corner)
-                             : FindTrueColorTemplate(haystack, templ, matchTolerance, corner);
-  if (found) out = {corner.x + templ.width / 2, corner.y + templ.height / 2};
+                             : FindTrueColorTemplate(whole, templ, matchTolerance, corner);
+  if (found) out = CentreOf(corner, templ);
   return found;
+}
+
+bool FindTemplateWithin(const Bitmap& source, const Rect& region, const Bitmap& templ, Point& out) {
+  const int64_t width = region.width();
+  const int64_t height = region.height();
+  if (!BitmapSizeAllowed(width, height) || !BitmapUsable(templ)) return false;
+  if (templ.width > width || templ.height > height) return false;
+  // Indexed pictures are rare and slow anyway: they are searched in a copy.
+  if (IsIndexedDepth(source.depth) || IsIndexedDepth(templ.depth)) {
+    return FindTemplate(CopyBitmapRegion(source, region), templ, out);
+  }
+
+  PaddedRegion padded;
+  padded.width = static_cast<int32_t>(width);
+  padded.height = static_cast<int32_t>(height);
+  // The part of the region inside the source, when the source holds its pixels
+  // (a copy of a source that does not is all black).
+  const int64_t x0 = std::max(region.left, 0);
+  const int64_t y0 = std::max(region.top, 0);
+  const int64_t x1 = std::min<int64_t>(region.right, int64_t{source.width} - 1);
+  const int64_t y1 = std::min<int64_t>(region.bottom, int64_t{source.height} - 1);
+  const bool holdsPixels =
+      source.pixels.size() == static_cast<size_t>(std::max(source.width, 0)) * std::max(source.height, 0);
+  if (holdsPixels && x0 <= x1 && y0 <= y1) {
+    padded.view = {&source.pixels[static_cast<size_t>(y0) * source.width + x0], static_cast<int32_t>(x1 - x0 + 1),
+                   static_cast<int32_t>(y1 - y0 + 1), static_cast<size_t>(source.width)};
+    padded.viewLeft = static_cast<int32_t>(x0 - region.left);
+    padded.viewTop = static_cast<int32_t>(y0 - region.top);
+  }
+  Point corner;
+  if (!FindTrueColorTemplate(padded, templ, matchTolerance, corner)) return false;
+  out = CentreOf(corner, templ);
+  return true;
 }
 
 int CountColorPixels(const Bitmap& bitmap, uint32_t color, int tolerance) {

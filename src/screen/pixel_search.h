@@ -3,6 +3,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "screen/rect.h"
 
 namespace karvelo {
 
@@ -17,6 +18,12 @@ extern int matchTolerance;
 // within matchTolerance; when either picture is indexed only exactly equal
 // colours match. `out` is left alone when nothing matches.
 bool FindTemplate(const Bitmap& haystack, const Bitmap& templ, Point& out);
+
+// FindTemplate in the rectangle `region` of `source` (source coordinates,
+// right and bottom inclusive) with the same answer as searching
+// CopyBitmapRegion(source, region), black outside the source included, but
+// searched where the pixels lie; the centre is in the region's coordinates.
+bool FindTemplateWithin(const Bitmap& source, const Rect& region, const Bitmap& templ, Point& out);
 
 // Pixels whose red, green and blue each lie within tolerance of the colour's.
 int CountColorPixels(const Bitmap& bitmap, uint32_t color, int tolerance);

@@ -32,8 +32,12 @@ Bitmap ScreenCapture::CaptureRegion(WindowId window, const Rect& rect) {
     CaptureScreenRegion(rect, out);
     return out;
   }
+  return CopyBitmapRegion(windowCapture_, InCapture(rect));
+}
+
+Rect ScreenCapture::InCapture(const Rect& rect) const {
   const Point o = captureOrigin_;
-  return CopyBitmapRegion(windowCapture_, {rect.left - o.x, rect.top - o.y, rect.right - o.x, rect.bottom - o.y});
+  return {rect.left - o.x, rect.top - o.y, rect.right - o.x, rect.bottom - o.y};
 }
 
 void ScreenCapture::CaptureWindow(WindowId window) {
@@ -61,18 +65,33 @@ void ScreenCapture::CaptureWindow(WindowId window, const Rect& part) {
 
 namespace {
 
-// FindTemplate in a region copied out of `rect`; the point in the rectangle's coordinates.
-bool FindTemplateInCopy(const Bitmap& region, const Bitmap& templ, const Rect& rect, Point& out) {
+// FindTemplateWithin the part `inSource` of `source`; the point in the
+// coordinates of `rect`, which that part shows.
+bool FindTemplateShowing(const Bitmap& source, const Rect& inSource, const Bitmap& templ, const Rect& rect,
+                         Point& out) {
   Point found;
-  if (!FindTemplate(region, templ, found)) return false;
+  if (!FindTemplateWithin(source, inSource, templ, found)) return false;
   out = {found.x + rect.left, found.y + rect.top};
   return true;
 }
 
 }  // namespace
 
+const Bitmap& ScreenCapture::SearchedPixels(WindowId window, const Rect& rect, Bitmap& screenCopy, Rect& inSource) {
+  if (window != desktop_.DesktopWindow()) {
+    inSource = InCapture(rect);
+    return windowCapture_;
+  }
+  CaptureScreenRegion(rect, screenCopy);
+  inSource = {0, 0, screenCopy.width - 1, screenCopy.height - 1};
+  return screenCopy;
+}
+
 bool ScreenCapture::FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out) {
-  return FindTemplateInCopy(CaptureRegion(window, rect), templ, rect, out);
+  Bitmap screenCopy;
+  Rect inSource;
+  const Bitmap& source = SearchedPixels(window, rect, screenCopy, inSource);
+  return FindTemplateShowing(source, inSource, templ, rect, out);
 }
 
 bool ScreenCapture::FindResourceTemplate(WindowId window, int resourceId, const Rect& rect, Point& out) {
@@ -81,9 +100,11 @@ bool ScreenCapture::FindResourceTemplate(WindowId window, int resourceId, const 
 
 bool ScreenCapture::FindFirstResourceTemplate(WindowId window, std::span<const int> resourceIds, const Rect& rect,
                                               Point& out) {
-  const Bitmap region = CaptureRegion(window, rect);
+  Bitmap screenCopy;
+  Rect inSource;
+  const Bitmap& source = SearchedPixels(window, rect, screenCopy, inSource);
   for (int resourceId : resourceIds) {
-    if (FindTemplateInCopy(region, LoadTemplate(resourceId), rect, out)) return true;
+    if (FindTemplateShowing(source, inSource, LoadTemplate(resourceId), rect, out)) return true;
   }
   return false;
 }

@@ -11,7 +11,7 @@ namespace karvelo {
 
 // Screen capture and the region searches built on it. Holds `windowCapture`,
 // the one capture of the game window per cycle that every later read of the
-// cycle copies its regions from: the whole window, or only the part of it
+// cycle copies its regions from or searches in place: the whole window, or only the part of it
 // where the game is once that is known. Rectangles are inclusive (see Rect);
 // for a window they are in window coordinates (pixel (0, 0) is the top-left
 // corner of the window rectangle, frame included).
@@ -40,17 +40,25 @@ class ScreenCapture {
   const Bitmap& windowCapture() const { return windowCapture_; }
   Point windowCaptureOrigin() const { return captureOrigin_; }
 
-  // FindTemplate in the captured region; the point is in window coordinates.
+  // FindTemplate in the captured region, as CaptureRegion would give it but
+  // searched in the window capture itself; the point is in window coordinates.
   bool FindTemplateInRegion(WindowId window, const Bitmap& templ, const Rect& rect, Point& out);
   // The same with the template resource `resourceId` (LoadTemplate).
   bool FindResourceTemplate(WindowId window, int resourceId, const Rect& rect, Point& out);
   // FindResourceTemplate with each resource in turn, the first match winning;
-  // the region is copied once for all of them.
+  // the desktop window's rectangle is read from the screen once for all of them.
   bool FindFirstResourceTemplate(WindowId window, std::span<const int> resourceIds, const Rect& rect, Point& out);
   // CountColorPixels of the captured region.
   int CountColorInRegion(WindowId window, const Rect& rect, uint32_t color, int tolerance);
 
  private:
+  // The rectangle (window coordinates) in the window capture's coordinates.
+  Rect InCapture(const Rect& rect) const;
+  // The pixels a search of the window's rectangle reads and where the
+  // rectangle lies in them: the window capture, or for the desktop window the
+  // screen's rectangle read into `screenCopy`.
+  const Bitmap& SearchedPixels(WindowId window, const Rect& rect, Bitmap& screenCopy, Rect& inSource);
+
   Desktop& desktop_;
   Bitmap windowCapture_;
   Point captureOrigin_{};
