@@ -72,6 +72,7 @@ class ChosenDesktop : public Desktop {
   bool IsControlDown() override { return Ready() && d_->IsControlDown(); }
   Size ScreenSize() override { return Ready() ? d_->ScreenSize() : Size{}; }
   int Dpi() override { return Ready() ? d_->Dpi() : kUnstartedDpi; }
+  bool HearPresses(std::function<void()> onPress) override { return Ready() && d_->HearPresses(std::move(onPress)); }
 
  private:
   enum class State { Waiting, Explained, Starting, Started, Failed };

@@ -84,7 +84,7 @@ void PlayController::SwitchOn() {
     const Point cursor = game_.CursorPos();
     game_.SetCursorPos({cursor.x, cursor.y - kCursorLiftPixels});
   }
-  timers_.KillTimer(TIMER_DRAW_WATCH);  // auto-play reads the game at every step
+  StopDrawWatch();  // auto-play reads the game at every step
   timers_.SetTimer(TIMER_AUTOPLAY_STEP, kFirstStepMs);
   ArmPlayTimeLimit();
   autoPlayStart_ = clock_.Now();
@@ -129,7 +129,7 @@ void PlayController::OnWatchTimer() {
   // Nothing is read while the report dialog is open; the draw watch waits for
   // the watch to find the hand again.
   if (view_.IsReportDialogOpen()) {
-    timers_.KillTimer(TIMER_DRAW_WATCH);
+    StopDrawWatch();
   } else {
     if (game_.IsReady() || game_.LocateGameArea()) {
       MonitorStep();
@@ -169,7 +169,8 @@ void PlayController::MonitorStep() {
 void PlayController::FollowDraw(const std::string& signature) {
   const bool waiting = recorder_ && recorder_->AwaitsDrawByHand() && SignatureShows(signature, SIG_DRAW) &&
                        game_.IsReady();
-  if (waiting) {
+  awaitingDraw_ = waiting;
+  if (waiting && (!pressesHeard_ || PressedLately())) {
     timers_.SetTimer(TIMER_DRAW_WATCH, kDrawWatchMs);
   } else {
     timers_.KillTimer(TIMER_DRAW_WATCH);
@@ -178,12 +179,32 @@ void PlayController::FollowDraw(const std::string& signature) {
 
 void PlayController::OnDrawWatchTimer() {
   // The quick look runs 40 times a second: while the caption looks the same it
-  // only compares it, and the timer keeps running. The report dialog is looked
-  // for before a reading; while it is open the 2 Hz watch stops this one.
-  if (!play_.autoPlayOn && game_.DealDrawButtonUnchanged()) return;
-  timers_.KillTimer(TIMER_DRAW_WATCH);
+  // only compares it, and the timer keeps running (until a second after the
+  // last press, where presses are heard). The report dialog is looked for
+  // before a reading; while it is open the 2 Hz watch stops this one.
+  if (!play_.autoPlayOn && game_.DealDrawButtonUnchanged()) {
+    if (pressesHeard_ && !PressedLately()) timers_.KillTimer(TIMER_DRAW_WATCH);  // the next press starts it
+    return;
+  }
+  StopDrawWatch();
   if (play_.autoPlayOn || view_.IsReportDialogOpen()) return;
   MonitorStep();  // reads the game at once and follows the draw again if the hand is still in play
+}
+
+void PlayController::StopDrawWatch() {
+  awaitingDraw_ = false;
+  timers_.KillTimer(TIMER_DRAW_WATCH);
+}
+
+void PlayController::OnPointerPress() {
+  lastPressTick_ = clock_.TickCount();
+  // The first look 25 ms after the press: the page answers a click within
+  // some tens of milliseconds.
+  if (awaitingDraw_) timers_.SetTimer(TIMER_DRAW_WATCH, kDrawWatchMs);
+}
+
+bool PlayController::PressedLately() const {
+  return lastPressTick_ && clock_.TickCount() - *lastPressTick_ < kDrawWatchAfterPressMs;
 }
 
 void PlayController::CountReading(const std::string& signature) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/action_list.h"
@@ -45,6 +46,10 @@ class PlayController {
 
   // Every reading also goes to the trainer and session log; none by default.
   void SetSessionRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+  // The desktop tells of each press and release of a pointer button
+  // (OnPointerPress): the draw watch then looks only after one.
+  void SetPressesHeard() { pressesHeard_ = true; }
+  void OnPointerPress();
 
   const PlayState& state() const { return play_; }
   const Statistics& statistics() const { return stats_; }
@@ -57,9 +62,11 @@ class PlayController {
   // While a hand dealt with auto-play off waits for its draw (the trainer will
   // judge it), the draw watch (timer 111) takes a quick look every 25 ms and
   // reads the game at once when the deal/draw button changed; otherwise it
-  // is stopped.
+  // is stopped. Where presses are heard it looks only for a second after each.
   void FollowDraw(const std::string& signature);
   void OnDrawWatchTimer();
+  void StopDrawWatch();
+  bool PressedLately() const;
   // The statistics and the session recorder see each signature just read.
   void CountReading(const std::string& signature);
   void ShowSearchingStatus();
@@ -89,6 +96,9 @@ class PlayController {
   PlayState play_;
   Statistics stats_;
   SessionRecorder* recorder_ = nullptr;
+  bool awaitingDraw_ = false;
+  bool pressesHeard_ = false;
+  std::optional<uint32_t> lastPressTick_;
   bool stepIdle_ = true;
   bool clockEnabled_ = false;
   LocalDateTime autoPlayStart_{};

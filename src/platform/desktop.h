@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,12 @@ class Desktop {
 
   virtual Size ScreenSize() = 0;
   virtual int Dpi() = 0;
+
+  // Where the windowing system tells of them, `onPress` runs after each press
+  // or release of a pointer button anywhere on the screen, on a thread of the
+  // adapter's own, and the answer is true; an empty function stops it. False
+  // where presses cannot be heard: a caller then looks for changes itself.
+  virtual bool HearPresses(std::function<void()> /*onPress*/) { return false; }
 };
 
 }  // namespace karvelo

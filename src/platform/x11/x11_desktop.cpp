@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "platform/x11/x11_error_trap.h"
+#include "platform/x11/x11_press_listener.h"
 #include "platform/x11/x11_properties.h"
 #include "platform/x11/x11_screen_reader.h"
 #include "platform/x11/x11_window_compositor.h"
@@ -79,6 +80,7 @@ struct X11Desktop::Impl {
   bool pointerMapKnown = false;
   Atom clientListStacking, wmState, netWmName, utf8String, frameExtents, netWmState, netWmStateHidden,
       windowType, windowTypeNormal, activeWindow, supportingWmCheck;
+  std::unique_ptr<x11::PressListener> presses;
 
   Impl(Display* d, bool useSharedMemory)
       : connection(d, &XCloseDisplay),
@@ -515,6 +517,13 @@ int X11Desktop::Dpi() {
   const int mm = DisplayWidthMM(impl_->display, screen);
   if (mm <= 0) return kDefaultDpi;
   return static_cast<int>(std::lround(DisplayWidth(impl_->display, screen) * 25.4 / mm));
+}
+
+bool X11Desktop::HearPresses(std::function<void()> onPress) {
+  if (!impl_) return false;
+  impl_->presses.reset();
+  if (onPress) impl_->presses = x11::PressListener::Start(DisplayString(impl_->display), std::move(onPress));
+  return impl_->presses != nullptr;
 }
 
 }  // namespace karvelo

@@ -63,6 +63,8 @@ class X11Desktop final : public Desktop {
   bool IsControlDown() override;
   Size ScreenSize() override;
   int Dpi() override;
+  // The input extension's raw button events, heard on a connection of their own.
+  bool HearPresses(std::function<void()> onPress) override;
 
  private:
   struct Impl;

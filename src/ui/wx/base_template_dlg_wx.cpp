@@ -52,7 +52,8 @@ CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
   Bind(wxEVT_CLOSE_WINDOW, &CBaseTemplateDlg::OnClose, this);
 }
 
-CBaseTemplateDlg::~CBaseTemplateDlg() = default;
+// The press listener's thread calls into this window until it is stopped.
+CBaseTemplateDlg::~CBaseTemplateDlg() { parts_.desktop.HearPresses({}); }
 
 bool CBaseTemplateDlg::OnInitDialog() {
   InitSkinDialog();                                                                 // 1
@@ -72,6 +73,10 @@ bool CBaseTemplateDlg::OnInitDialog() {
   ApplyHighDpiRule(LogicalDpi(), LogicalDpi());                                     // 14
   ConfigureAndStartTicker();                                                        // 15, 16
   controller_.Start();                                                              // 17
+  // Where the desktop tells of pointer presses, the draw watch looks only after one.
+  if (parts_.desktop.HearPresses([this] { CallAfter([this] { controller_.OnPointerPress(); }); })) {
+    controller_.SetPressesHeard();
+  }
   return true;                                                                      // 18
 }
 

@@ -205,5 +205,55 @@ TEST_F(DrawWatchTest, TheNextHandDealtByHandStartsTheWatchAgain) {
   EXPECT_EQ(host.Period(TIMER_DRAW_WATCH), kDrawWatchMs);
 }
 
+// Where the desktop tells of pointer presses, a hand waiting for its draw costs
+// no quick look until the player clicks; each press or release starts a second
+// of looks.
+class DrawWatchAfterPresses : public DrawWatchTest {
+ protected:
+  DrawWatchAfterPresses() { controller.SetPressesHeard(); }
+};
+
+TEST_F(DrawWatchAfterPresses, NoQuickLookBeforeAPress) {
+  DealAndWatch();
+  EXPECT_FALSE(host.IsSet(TIMER_DRAW_WATCH));
+  game.log.clear();
+  host.Advance(kWatchMs * 3);
+  EXPECT_EQ(game.Count("DealDrawButtonUnchanged"), 0);
+  EXPECT_EQ(game.Count("ReadSignature"), 3);  // the watch reads as ever
+}
+
+TEST_F(DrawWatchAfterPresses, APressStartsASecondOfQuickLooks) {
+  DealAndWatch();
+  host.Advance(100);  // between two watches
+  game.log.clear();
+  controller.OnPointerPress();
+  host.Advance(kDrawWatchAfterPressMs);
+  EXPECT_GE(game.Count("DealDrawButtonUnchanged"), static_cast<int>(kDrawWatchAfterPressMs / kDrawWatchMs) - 2);
+  host.Advance(kDrawWatchMs * 2);  // the looks end with the second, before the next watch
+  EXPECT_FALSE(host.IsSet(TIMER_DRAW_WATCH));
+  game.log.clear();
+  host.Advance(kDrawWatchAfterPressMs);
+  EXPECT_EQ(game.Count("DealDrawButtonUnchanged"), 0);
+}
+
+TEST_F(DrawWatchAfterPresses, TheDrawsClickBringsTheVerdictWithinOneQuickLook) {
+  DealAndWatch();
+  host.Advance(kWatchMs + 180);  // the player looks at the cards
+  controller.OnPointerPress();
+  Draw();
+  host.Advance(kDrawWatchMs);
+  ASSERT_EQ(view.trainerNotes.size(), 1u);
+  EXPECT_EQ(view.trainerNotes[0][0], "You held Jh Qh Kh Ah");
+}
+
+TEST_F(DrawWatchAfterPresses, APressWhileNoHandWaitsForItsDrawStartsNothing) {
+  game.signature = kResult;
+  game.cards = Cards(kDrawn);
+  controller.Start();
+  host.Advance(kWatchMs);
+  controller.OnPointerPress();
+  EXPECT_FALSE(host.IsSet(TIMER_DRAW_WATCH));
+}
+
 }  // namespace
 }  // namespace karvelo::test
