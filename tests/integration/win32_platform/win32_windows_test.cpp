@@ -92,10 +92,13 @@ TEST_F(Win32Windows, HiddenMinimisedAndRestoredWindowsAreSeen) {
 
   ShowWindow(w.hwnd(), SW_MINIMIZE);
   ASSERT_TRUE(PumpUntil([&] { return desktop.IsMinimized(w.id()); }));
-  // Setting the foreground restores a minimised window. Under Wine the window
-  // manager's news of the minimise can come after a first restore, and Wine
-  // then minimises the window again: ask again every 2 s, as the foreground
+  // The window is minimised at once for Windows, but the window manager
+  // iconifies it later: let that news arrive first, as it has long arrived
+  // when a player minimised the browser. Setting the foreground restores a
+  // minimised window; under Wine a restore that crosses the window manager's
+  // news of the minimise is undone, so ask again every 2 s, as the foreground
   // keeper does while auto-playing.
+  PumpFor(std::chrono::seconds(1));
   auto nextAsk = std::chrono::steady_clock::now();
   EXPECT_TRUE(PumpUntil(
       [&] {
@@ -106,7 +109,7 @@ TEST_F(Win32Windows, HiddenMinimisedAndRestoredWindowsAreSeen) {
         }
         return false;
       },
-      std::chrono::seconds(10)));
+      std::chrono::seconds(16)));
 
   ShowWindow(w.hwnd(), SW_HIDE);
   EXPECT_FALSE(desktop.IsVisible(w.id()));
